@@ -1,0 +1,89 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumble {
+
+// A fault in a content file or another document. Its message begins with the file and line.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value of a YAML or JSON document that remembers where it was written: nothing, a scalar, a list, or a map
+// that keeps its order. Copies are cheap and independent. Reading one as what it is not throws a ContentError.
+class Node {
+public:
+    enum class Kind { Null, Text, Number, Flag, List, Map };
+    struct Entry;
+
+    Node() = default;
+    static Node Text(std::string aText);
+    static Node Integer(long long aValue);
+    static Node Real(double aValue);
+    static Node Real(float aValue);
+    static Node Flag(bool aValue);
+    static Node List();
+    static Node Map();
+
+    static Node ParseYaml(const std::string& aText, std::string_view aFile);
+    static Node ParseJson(std::string_view aText, std::string_view aFile);
+    // On one line, without blanks.
+    std::string ToJson() const;
+
+    Kind GetKind() const;
+    bool IsNull() const { return GetKind() == Kind::Null; }
+    bool IsList() const { return GetKind() == Kind::List; }
+    bool IsMap() const { return GetKind() == Kind::Map; }
+    bool IsScalar() const { return !IsNull() && !IsList() && !IsMap(); }
+    bool IsNumber() const { return GetKind() == Kind::Number; }
+    explicit operator bool() const { return !IsNull(); }
+
+    // Any scalar reads as text.
+    const std::string& AsText() const;
+    int AsInt() const;
+    long long AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    bool AsFlag() const;
+
+    // Nothing reads as an empty list and as an empty map.
+    const std::vector<Node>& Items() const;
+    const std::vector<Entry>& Entries() const;
+    // Nothing when the key is missing; Require fails instead.
+    const Node& operator[](std::string_view aKey) const;
+    const Node& Require(std::string_view aKey) const;
+    // Fails on any other key.
+    void AllowKeys(std::initializer_list<std::string_view> aKeys) const;
+
+    void Append(Node aItem);
+    // Replaces the key's value in its place, or adds it at the end.
+    void Set(std::string_view aKey, Node aValue);
+    void Remove(std::string_view aKey);
+    // Maps are merged key by key, at every depth; anything else is replaced by aOver.
+    Node MergedWith(const Node& aOver) const;
+
+    // "file:line", or empty for a value that was not read from a file.
+    std::string Where() const;
+    Node& PlaceAt(std::string_view aFile, int aLine);
+    [[noreturn]] void Fail(std::string_view aMessage) const;
+
+private:
+    struct Data;
+    static Node Make(Kind aKind, std::string aText = {}, double aNumber = 0);
+    Data& Own();
+
+    std::shared_ptr<Data> m_Data;
+};
+
+struct Node::Entry {
+    std::string key;
+    Node value;
+};
+
+} // namespace tumble

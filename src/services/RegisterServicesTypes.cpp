@@ -1,0 +1,9 @@
+#include "GameTypes.h"
+
+#include "platform/objects/TypeBuilder.h"
+
+namespace tumble {
+
+void RegisterServicesTypes() {}
+
+} // namespace tumble
