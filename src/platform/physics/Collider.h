@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/objects/Component.h"
+#include "platform/physics/Piece.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace tumble {
+
+class Body;
+
+// A shape that takes part in the physics, on the layer of its object. It belongs to the nearest simulated body on or
+// above its object and is static without one. The shapes are in Colliders.h. See docs/content/physics.md.
+class Collider : public Component {
+public:
+    static void Describe(TypeBuilder<Collider>& aType);
+
+    // A trigger notices what overlaps it and stops nothing.
+    bool IsTrigger() const { return m_bTrigger; }
+    void SetTrigger(bool aTrigger);
+    Vec2 GetOffset() const { return m_vOffset; }
+    void SetOffset(Vec2 aOffset) { Change(m_vOffset, aOffset); }
+
+    Ref<Body> GetBody() const;
+    // The object of its body, or its own without one.
+    Entity& GetOwner() const;
+    // In the world, also while it is switched off.
+    Rect GetBounds() const;
+
+protected:
+    // Adds the pieces of the shape as they lie after the given map of its own space.
+    virtual void BuildPieces(const Affine& aMap, std::vector<Piece>& aPieces) const = 0;
+    // Changes when the shape does by a cause outside the collider.
+    virtual std::uint32_t GetSourceRevision() const { return 0; }
+
+    template <class T>
+    void Change(T& aField, const T& aValue)
+    {
+        if (!(aField == aValue)) {
+            aField = aValue;
+            m_bShapeStale = true;
+        }
+    }
+
+private:
+    friend class Body;
+    friend class Simulation;
+    friend class Touches;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
+    void OnLayerChanged() override;
+
+    // Brings the fixtures up to date with the shape, the transforms and the body.
+    void Refresh();
+    void Attach();
+    void Detach();
+    Body* FindBody() const;
+    std::uint32_t SumVersions() const;
+    Affine MapToBody() const;
+    void Reshape();
+    void CreateFixtures(const std::vector<Piece>& aPieces);
+    void DestroyFixtures();
+
+    Vec2 m_vOffset;
+    float m_fFriction = 0.4F;
+    float m_fBounce = 0;
+    bool m_bTrigger = false;
+    bool m_bOneWay = false;
+
+    // Null for a static collider, which has a native body of its own.
+    Body* m_Body = nullptr;
+    b2Body* m_Native = nullptr;
+    std::vector<b2Fixture*> m_listFixtures;
+    std::vector<Ref<Collider>> m_listIgnored;
+    Affine m_BuiltMap;
+    std::uint32_t m_nSeenVersions = 0;
+    std::uint32_t m_nSeenRevision = 0;
+    std::size_t m_nListIndex = 0;
+    bool m_bShapeStale = true;
+};
+
+} // namespace tumble
