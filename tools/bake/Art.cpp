@@ -11,7 +11,7 @@
 namespace tumble::bake {
 namespace {
 
-constexpr const char* RECIPE = "art 1";
+constexpr const char* kRecipe = "art 1";
 
 // Relative to the output folder.
 std::string OutputName(const Path& aFile, const Path& aContent, std::string_view aExtension)
@@ -79,7 +79,7 @@ std::vector<Job> ArtJobs(const Path& aContent, const Path& aOut)
         lJobs.push_back(
             {ArtFile::Sources(lFile, aContent),
              {aOut / OutputName(lFile, aContent, ".sprites"), aOut / OutputName(lFile, aContent, ".pixels")},
-             RECIPE,
+             kRecipe,
              [=] { BakeArtFile(lFile, aContent, aOut); }});
     }
     return lJobs;
@@ -103,7 +103,7 @@ void WriteArtIndex(const Path& aContent, const Path& aOut)
             }
         }
     }
-    WriteFile(aOut / baked::ART_INDEX, lIndex);
+    WriteFile(aOut / baked::kArtIndex, lIndex);
     if (!lClashes.empty()) {
         lClashes.pop_back();
         throw std::runtime_error(lClashes);

@@ -11,7 +11,7 @@ namespace tumble::bake {
 namespace {
 
 // The largest texture that every supported device can hold.
-constexpr double LARGEST_SIDE = 4096;
+constexpr double kLargestSide = 4096;
 
 [[noreturn]] void Fail(const XmlNode& aNode, std::string_view aMessage)
 {
@@ -91,8 +91,8 @@ ArtSprite ReadSprite(const XmlNode& aNode, const XmlNode& aRoot)
     if (lSprite.width <= 0 || lSprite.height <= 0 || lSprite.scale <= 0) {
         Fail(aNode, "a sprite needs a width, a height and a scale above 0");
     }
-    if (std::max(lSprite.width, lSprite.height) * lSprite.scale > LARGEST_SIDE) {
-        Fail(aNode, fmt::format("a baked sprite may be at most {} pixels a side; lower data-scale", LARGEST_SIDE));
+    if (std::max(lSprite.width, lSprite.height) * lSprite.scale > kLargestSide) {
+        Fail(aNode, fmt::format("a baked sprite may be at most {} pixels a side; lower data-scale", kLargestSide));
     }
     return lSprite;
 }

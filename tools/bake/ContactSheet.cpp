@@ -8,10 +8,10 @@
 namespace tumble::bake {
 namespace {
 
-constexpr int SHEET_WIDTH = 1600;
-constexpr int GAP = 8;
-constexpr int LABEL_HEIGHT = 14;
-constexpr int LETTER_WIDTH = 7;
+constexpr int kSheetWidth = 1600;
+constexpr int kGap = 8;
+constexpr int kLabelHeight = 14;
+constexpr int kLetterWidth = 7;
 
 struct Cell {
     Surface picture;
@@ -23,8 +23,8 @@ struct Cell {
 
     int PictureWidth() const { return cairo_image_surface_get_width(picture.get()); }
     int PictureHeight() const { return cairo_image_surface_get_height(picture.get()); }
-    int Width() const { return std::max(PictureWidth(), static_cast<int>(label.size()) * LETTER_WIDTH) + GAP; }
-    int Height() const { return PictureHeight() + LABEL_HEIGHT + GAP; }
+    int Width() const { return std::max(PictureWidth(), static_cast<int>(label.size()) * kLetterWidth) + kGap; }
+    int Height() const { return PictureHeight() + kLabelHeight + kGap; }
 };
 
 std::vector<Cell> RenderCells(const Path& aSource, const Path& aContent, double aZoom)
@@ -43,13 +43,13 @@ std::vector<Cell> RenderCells(const Path& aSource, const Path& aContent, double 
 // Places the cells in rows and answers a picture that holds them all.
 Surface LayOut(std::vector<Cell>& aCells)
 {
-    int lX = GAP;
-    int lY = GAP;
-    int lWidth = GAP;
-    int lHeight = GAP;
+    int lX = kGap;
+    int lY = kGap;
+    int lWidth = kGap;
+    int lHeight = kGap;
     for (Cell& lCell : aCells) {
-        if (lX > GAP && lX + lCell.Width() > SHEET_WIDTH) {
-            lX = GAP;
+        if (lX > kGap && lX + lCell.Width() > kSheetWidth) {
+            lX = kGap;
             lY = lHeight;
         }
         lCell.x = lX;
@@ -72,7 +72,7 @@ void DrawCell(cairo_t* aCanvas, const Cell& aCell)
     cairo_rectangle(aCanvas, aCell.x + aCell.pivotX - 1.5, aCell.y + aCell.pivotY - 1.5, 3, 3);
     cairo_fill(aCanvas);
     cairo_set_source_rgb(aCanvas, 0, 0, 0);
-    cairo_move_to(aCanvas, aCell.x, aCell.y + aCell.PictureHeight() + LABEL_HEIGHT - 2);
+    cairo_move_to(aCanvas, aCell.x, aCell.y + aCell.PictureHeight() + kLabelHeight - 2);
     cairo_show_text(aCanvas, aCell.label.c_str());
 }
 

@@ -6,8 +6,8 @@
 namespace tumble::bake {
 namespace {
 
-constexpr std::size_t MOST_CORNERS = 8;
-constexpr std::uint32_t SOLID_ALPHA = 96;
+constexpr std::size_t kMostCorners = 8;
+constexpr std::uint32_t kSolidAlpha = 96;
 
 int Turn(HullPoint aFrom, HullPoint aVia, HullPoint aTo)
 {
@@ -17,7 +17,7 @@ int Turn(HullPoint aFrom, HullPoint aVia, HullPoint aTo)
 // The corners of the first and the last solid pixel of every row.
 std::vector<HullPoint> RowEnds(std::span<const std::uint32_t> aPixels, int aWidth)
 {
-    const auto lIsSolid = [](std::uint32_t aPixel) { return (aPixel >> 24U) >= SOLID_ALPHA; };
+    const auto lIsSolid = [](std::uint32_t aPixel) { return (aPixel >> 24U) >= kSolidAlpha; };
     std::vector<HullPoint> lPoints;
     for (int lY = 0; !aPixels.empty(); ++lY, aPixels = aPixels.subspan(aWidth)) {
         const auto lRow = aPixels.first(aWidth);
@@ -67,7 +67,7 @@ void DropSmallestCorner(std::vector<HullPoint>& aHull)
 std::vector<HullPoint> HullOf(std::span<const std::uint32_t> aPixels, int aWidth)
 {
     std::vector<HullPoint> lHull = ConvexHull(RowEnds(aPixels, aWidth));
-    while (lHull.size() > MOST_CORNERS) {
+    while (lHull.size() > kMostCorners) {
         DropSmallestCorner(lHull);
     }
     return lHull;

@@ -83,11 +83,11 @@ void XmlNode::AppendTo(std::string& aXml) const
 
 XmlNode ParseXml(const Path& aFile)
 {
-    static constexpr GMarkupParser PARSER{OnStart, OnEnd, OnText, nullptr, nullptr};
+    static constexpr GMarkupParser kParser{OnStart, OnEnd, OnText, nullptr, nullptr};
     const std::string lText = ReadFile(aFile);
     ParseState lState{aFile.string()};
     const std::unique_ptr<GMarkupParseContext, decltype(&g_markup_parse_context_free)> lContext(
-        g_markup_parse_context_new(&PARSER, G_MARKUP_TREAT_CDATA_AS_TEXT, &lState, nullptr),
+        g_markup_parse_context_new(&kParser, G_MARKUP_TREAT_CDATA_AS_TEXT, &lState, nullptr),
         g_markup_parse_context_free);
     g_autoptr(GError) lError = nullptr;
     if (g_markup_parse_context_parse(lContext.get(), lText.data(), static_cast<gssize>(lText.size()), &lError) == 0 ||

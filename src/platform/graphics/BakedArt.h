@@ -14,14 +14,14 @@
 // each corner of its hull. A pixel file holds run-length coded, premultiplied RGBA rows, top first.
 namespace tumble::baked {
 
-inline constexpr std::string_view ART_INDEX = "art/index.txt";
+inline constexpr std::string_view kArtIndex = "art/index.txt";
 
 // A count with this bit is followed by one pixel that repeats; a count without it by that many pixels.
-inline constexpr std::uint32_t RUN_BIT = 0x80000000U;
+inline constexpr std::uint32_t kRunBit = 0x80000000U;
 
 inline std::vector<std::uint32_t> EncodePixels(std::span<const std::uint32_t> aPixels)
 {
-    constexpr std::size_t SHORTEST_RUN = 3;
+    constexpr std::size_t kShortestRun = 3;
     std::vector<std::uint32_t> lWords;
     std::size_t lWritten = 0;
     const auto lWriteLiterals = [&](std::size_t aEnd) {
@@ -35,9 +35,9 @@ inline std::vector<std::uint32_t> EncodePixels(std::span<const std::uint32_t> aP
         while (lEnd < aPixels.size() && aPixels[lEnd] == aPixels[lBegin]) {
             ++lEnd;
         }
-        if (lEnd - lBegin >= SHORTEST_RUN) {
+        if (lEnd - lBegin >= kShortestRun) {
             lWriteLiterals(lBegin);
-            lWords.push_back(RUN_BIT | static_cast<std::uint32_t>(lEnd - lBegin));
+            lWords.push_back(kRunBit | static_cast<std::uint32_t>(lEnd - lBegin));
             lWords.push_back(aPixels[lBegin]);
             lWritten = lEnd;
         }
@@ -50,8 +50,8 @@ inline std::vector<std::uint32_t> EncodePixels(std::span<const std::uint32_t> aP
 inline bool DecodePixels(std::span<const std::uint32_t> aWords, std::span<std::uint32_t> aPixels)
 {
     while (!aWords.empty()) {
-        const bool lIsRun = (aWords[0] & RUN_BIT) != 0;
-        const std::size_t lCount = aWords[0] & ~RUN_BIT;
+        const bool lIsRun = (aWords[0] & kRunBit) != 0;
+        const std::size_t lCount = aWords[0] & ~kRunBit;
         const std::size_t lFollowing = lIsRun ? 1 : lCount;
         if (lCount > aPixels.size() || lFollowing >= aWords.size()) {
             return false;

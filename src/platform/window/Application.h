@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace tumble {
+
+class World;
+
+// Opens the window and runs the world in it, at its target frame rate, until the window is closed or the world asks to
+// quit; then runs the quit hooks. Fails when there is no display.
+void RunApplication(World& aWorld, const std::string& aTitle);
+
+} // namespace tumble
