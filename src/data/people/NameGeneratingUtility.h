@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/SingleTon.h"
+#include "data/Language.h"
+
+namespace tumble {
+
+struct NameData {
+    LocalText mFamilyName;
+    // One syllable of a given name.
+    LocalText mName;
+};
+
+// Names people: a family name and two syllables, each from a random row of the name table.
+class NameGeneratingUtility : public SingleTon<NameGeneratingUtility> {
+public:
+    void LoadNameDataList();
+    std::string GenerateFullName(eSERVICE_LOCATIONS aLocale) const;
+
+private:
+    const NameData& DrawRow() const;
+
+    std::vector<NameData> m_ListNameData;
+};
+
+} // namespace tumble

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "BuildSettings.h"
+#include "core/SingleTon.h"
+#include "save/SaveData.h"
+#include "save/SettingData.h"
+
+namespace tumble {
+
+// All progress of a player, in three slots of which one is current, and the settings. It answers for the current
+// slot, copies the live game into it and writes its file, and reads the file back when a scene needs it.
+// A load fills the slot in place: references into it stay good, and see the loaded values.
+class PlayerDataManager : public SingleTon<PlayerDataManager> {
+public:
+    static constexpr int MAX_SAVE_SLOT_COUNT = 3;
+
+    SaveData& GetCurrentSaveData() { return mSaveData.at(mCurrentSlotNumber); }
+    const SaveData& GetCurrentSaveData() const { return mSaveData.at(mCurrentSlotNumber); }
+
+    // The character. Gold stays at 0 or above; HP, MP and added stamina between 0 and their maximum.
+
+    const std::string& GetName() const { return Stats().mName; }
+    void SetName(std::string_view aName) { Stats().mName = aName; }
+    int GetGender() const { return Stats().mGender; }
+    void SetGender(int aGender) { Stats().mGender = aGender; }
+    int GetHairStyle() const { return Stats().mHairStyle; }
+    void SetHairStyle(int aHairStyle) { Stats().mHairStyle = aHairStyle; }
+    int GetBreadStyle() const { return Stats().mBreadStyle; }
+    void SetBreadStyle(int aBreadStyle) { Stats().mBreadStyle = aBreadStyle; }
+    int GetHairColor() const { return Stats().mHairColor; }
+    void SetHairColor(int aHairColor) { Stats().mHairColor = aHairColor; }
+    int GetSkinColor() const { return Stats().mSkinColor; }
+    void SetSkinColor(int aSkinColor) { Stats().mSkinColor = aSkinColor; }
+    int GetGold() const { return Stats().mGold; }
+    void SetGold(int aGold);
+    int GetLevel() const { return Stats().mLevel; }
+    void SetLevel(int aLevel) { Stats().mLevel = aLevel; }
+    int GetExp() const { return Stats().mExp; }
+    void SetExp(int aExp) { Stats().mExp = aExp; }
+    int GetNextLevelExp() const { return Stats().mNextLevelExp; }
+    void SetNextLevelExp(int aNextLevelExp) { Stats().mNextLevelExp = aNextLevelExp; }
+    int GetHealth() const { return Stats().mHealth; }
+    void SetHealth(int aHealth) { Stats().mHealth = aHealth; }
+    int GetEndurance() const { return Stats().mEndurance; }
+    void SetEndurance(int aEndurance) { Stats().mEndurance = aEndurance; }
+    int GetStrength() const { return Stats().mStrength; }
+    void SetStrength(int aStrength) { Stats().mStrength = aStrength; }
+    int GetDexterity() const { return Stats().mDexterity; }
+    void SetDexterity(int aDexterity) { Stats().mDexterity = aDexterity; }
+    int GetIntelligence() const { return Stats().mIntelligence; }
+    void SetIntelligence(int aIntelligence) { Stats().mIntelligence = aIntelligence; }
+    int GetBelief() const { return Stats().mBelief; }
+    void SetBelief(int aBelief) { Stats().mBelief = aBelief; }
+    int GetMaxHP() const { return Stats().mMaxHp; }
+    void SetMaxHP(int aMaxHp) { Stats().mMaxHp = aMaxHp; }
+    int GetHP() const { return Stats().mHp; }
+    void SetHP(int aHp);
+    int GetMaxMP() const { return Stats().mMaxMp; }
+    void SetMaxMP(int aMaxMp) { Stats().mMaxMp = aMaxMp; }
+    int GetMP() const { return Stats().mMp; }
+    void SetMP(int aMp);
+    float GetMaxStamina() const { return Stats().mMaxStamina; }
+    void SetMaxStamina(float aMaxStamina) { Stats().mMaxStamina = aMaxStamina; }
+    float GetStamina() const { return Stats().mStamina; }
+    void SetStamina(float aStamina) { Stats().mStamina = aStamina; }
+    float GetStaminaRefreshInterval() const { return Stats().mStaminaRefreshInterval; }
+    void SetStaminaRefreshInterval(float aStaminaRefreshInterval)
+    {
+        Stats().mStaminaRefreshInterval = aStaminaRefreshInterval;
+    }
+    int GetStatUpValue() const { return Stats().mRemainStatValue; }
+    void SetStatUpValue(int aRemainStatValue) { Stats().mRemainStatValue = aRemainStatValue; }
+    int GetInventoryLine() const { return Stats().mInventoryLine; }
+    void SetInventoryLine(int aInventoryLine) { Stats().mInventoryLine = aInventoryLine; }
+    void SetAddGold(int aGold);
+    void SetAddExp(int aExp);
+    void SetAddMP(int aMp);
+    void SetAddStamina(float aStamina);
+
+    // Takes the player's gold, when there is a player, and saves.
+    void SaveGold();
+    void GoldDataToInPlayerObject() const;
+
+    // Belongings. Callers edit the lists in place.
+
+    std::vector<int>& GetListPlayerHavingItemIndex() { return GetCurrentSaveData().mListPlayerHavingItemIndex; }
+    std::vector<int>& GetListPlayerHavingItemEnchantType()
+    {
+        return GetCurrentSaveData().mListPlayerHavingItemEnchantType;
+    }
+    std::vector<int>& GetListPlayerHavingItemEnchantLevel()
+    {
+        return GetCurrentSaveData().mListPlayerHavingItemEnchantLevel;
+    }
+    std::vector<int>& GetListPlayerHavingSkillIndex() { return GetCurrentSaveData().mListPlayerHavingSkillIndex; }
+    std::vector<int>& GetQuickSkillIndexs() { return GetCurrentSaveData().mQuickSkillIndexs; }
+    int GetSelectedQuickSkillSlotIndex() const { return GetCurrentSaveData().mSelectedQuickSkillSlotIndex; }
+
+    EquipmentNumbers& GetEquipmentItemIndexs() { return GetCurrentSaveData().mEquipmentItemIndexData; }
+    void SetEquipmentItemIndexs(const EquipmentNumbers& aIndexes) { GetEquipmentItemIndexs() = aIndexes; }
+    EquipmentNumbers& GetEquipmentSlotNumbers() { return GetCurrentSaveData().mEquipmentItemSlotNumbers; }
+    void SetEquipmentSlotNumbers(const EquipmentNumbers& aRows) { GetEquipmentSlotNumbers() = aRows; }
+    // Points the armour slots at the inventory rows of the gender's everyday clothes, where they are carried.
+    EquipmentNumbers& GetDefaultEquipmentSlotNumbers(eGENDER aGender);
+    // Brings the worn item indexes up to date from the player.
+    void DoRefreshIndexes();
+
+    // Places
+
+    void SetWorldMapPoint(eWORLD_LOCAL aWorldMap, int aClear);
+    bool IsWorldMapClear(eWORLD_LOCAL aWorldMap) const;
+    void SaveLastWayPoint(std::string_view aWayPointName) { GetCurrentSaveData().mWayPointName = aWayPointName; }
+    const std::string& LoadLastWayPoint() const { return GetCurrentSaveData().mWayPointName; }
+    void SaveMapPoint();
+    // Reads the slot's file first.
+    void LoadMapPoint();
+    void SaveWayPoint(std::string_view aName, int aIndex);
+    eCAMP_STATE LoadWayPoint(std::string_view aName, int aIndex) const;
+
+    // Talk progress
+
+    void InitEventData();
+    void LoadEventData();
+    void EventDataSave();
+    void EventTargetDataSave(std::string_view aTargetFileName, int aTargetIndex, int aTargetTalkIndex);
+    void ResetEventData();
+
+    // The slot's life
+
+    void InGamePlayDataInit();
+    // False without a file. A file that cannot be decoded is moved aside, and then there is none.
+    bool LoadPlayData();
+    void DefaultSetting();
+    // A failure is logged, and leaves the file as it was.
+    void SavePlayData();
+    // For a new character, whose worn items are the first rows of its inventory. Throws when the write fails.
+    void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
+    bool IsExistSaveData() const;
+    void DeleteSaveFile(int aSlotNumber);
+
+    // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
+
+    std::string GetEncryptedJsonString() const;
+    // Replaces the current slot and its file, or neither.
+    SaveData& SetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson);
+    static SaveData GetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson);
+
+    // The file: Base64 of the AES-encrypted JSON of a SaveData. Whatever fails throws.
+
+    static std::string GetPath(int aSlotNumber);
+    void SaveTargetFile() const;
+    void LoadFromFile();
+    static void SaveFile(std::string_view aJsonData, int aSlotNumber);
+    static std::string LoadFile(int aSlotNumber);
+    static std::string Encrypt(std::string_view aData);
+    static std::string Decrypt(std::string_view aData);
+    static std::string DataToJson(const SaveData& aSaveData);
+    // Impossible values are repaired.
+    static SaveData JsonToData(std::string_view aJsonData);
+
+    // Settings
+
+    void LoadSettings();
+    void LoadDefaultSettings();
+    // Sets the volumes and writes all seven preferences.
+    void ApplySettings();
+    // The picture scales to whatever window it has.
+    void ScreenReolutionSettings() {}
+
+    int mCurrentSlotNumber = 0;
+    SettingData m_SettingData;
+    // The first field of the process has prepared the slot for play.
+    bool m_EndInit = false;
+
+private:
+    static constexpr std::string_view mPrivateKey = build::kSaveKey;
+
+    // The cipher's whole set-up: its mode and padding are fixed, so this is its key.
+    static std::string_view CreateRijndaelManaged();
+
+    ObjectData& Stats() { return GetCurrentSaveData().mObjectData; }
+    const ObjectData& Stats() const { return GetCurrentSaveData().mObjectData; }
+    bool TryLoadFromFile();
+    void LoadLibraryData() const;
+    void LoadSpwanData() const;
+    void SetDefaultStats();
+
+    std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
+};
+
+} // namespace tumble

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/Callbacks.h"
+#include "core/SingleTon.h"
+#include "platform/online/GameServices.h"
+#include "save/SaveData.h"
+
+namespace tumble {
+
+// The one place where the game talks to the game services: sign-in, the leaderboards and the cloud copy of the save.
+// A failure callback's first parameter is its message, as a std::string.
+class GPGSUtility : public SingleTon<GPGSUtility> {
+public:
+    using Scores = std::vector<BoardScore>;
+    using Profiles = std::vector<UserProfile>;
+
+    void Initialized();
+
+    // True, and no callback, when the user is signed in already.
+    bool DoLogin(VoidType aLoginComplete = {}, VoidType aLoginFailed = {});
+    void DoLogout();
+    bool IsLogin() const { return mIsLogIn; }
+    const std::string& GetUserName() const;
+    const std::string& GetUserID() const;
+
+    // A score reported while signed out is lost.
+    void ReportLeaderBoard(const std::string& aLeaderBoardKey, int aScore) const;
+    // aOnDataLoding receives the Scores and the Profiles.
+    void LoadBoardScore(const std::string& aLeaderBoardKey, VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete,
+                        VoidType aOnLoadFailed) const;
+    void ShowLeaderboardUI(const std::string& aLeaderBoardKey) const;
+    // Hands over a page after two seconds, as a slow service would.
+    static Routine EndDataParsingTest(VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete, Scores aScores,
+                                      Profiles aProfiles);
+
+    // Uploads the current slot or downloads the cloud copy, under the loading panel. A download replaces the slot
+    // and its file only with aSaveTargetFile.
+    void OpenCloudData(bool aSaving, bool aSaveTargetFile, VoidType aComplete, VoidTypeParams aOnFailed);
+
+    bool mIsLogIn = false;
+    // The cloud copy, as last sent or received.
+    SaveData mSaveData;
+
+private:
+    void StoreUser();
+    void OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame);
+    void SaveUpdate(ServiceStatus aStatus);
+    void ReadSaveData(ServiceStatus aStatus, const std::string& aBytes);
+    void ReadSaveDataNotFileSave(ServiceStatus aStatus, const std::string& aBytes);
+    void FinishRead(ServiceStatus aStatus, const VoidType& aTakeText);
+    const std::string& GetSaveString();
+    void LoadSaveString(const std::string& aText);
+    void SetJustLoadString(const std::string& aText);
+    void Complete() const;
+    void FailWith(const std::string& aMessage) const;
+
+    std::string mLoginUserName;
+    std::string mLoginID;
+    bool mIsSaveMode = false;
+    std::string mStringData;
+    VoidType mComplete;
+    VoidTypeParams mFailed;
+    bool mSaveTargetFile = false;
+};
+
+} // namespace tumble
