@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/story/StoryBox.h"
+
+namespace tumble {
+
+class CharModelViewUI;
+class LibraryData;
+
+// An open book: a story box that tells one life, beside its figure and its numbers. Also the journal after a run.
+class LibraryRecordUI : public StoryBox {
+public:
+    static void Describe(TypeBuilder<LibraryRecordUI>& aType);
+
+    void SetLibraryData(std::shared_ptr<LibraryData> aLibraryData);
+    std::string GetGenerateResultText() const;
+
+    void OnReflesh() override;
+    void DoNext() override { NextStoryBox(); }
+
+    Ref<UiText> mResultText;
+    Ref<CharModelViewUI> mCharModelViewUI;
+    std::shared_ptr<LibraryData> mLibraryData;
+};
+
+} // namespace tumble

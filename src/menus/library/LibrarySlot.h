@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/objects/Component.h"
+
+namespace tumble {
+
+class LibraryData;
+class UiText;
+
+// One book on the shelf. Its buttons read the record, or ask whether to sell it or to bring its person back.
+class LibrarySlot : public Component {
+public:
+    static void Describe(TypeBuilder<LibrarySlot>& aType);
+
+    void SetLibraryData(std::shared_ptr<LibraryData> aLibraryData);
+    void DoOpen();
+    void DoDelete();
+    void DoResurrection();
+
+    std::shared_ptr<LibraryData> mLibraryData;
+    Ref<UiText> mName;
+};
+
+// The gold paid for a record, and asked for its return.
+int DeleteReward(int aFame, int aCombo);
+int ResurrectionCost(int aFame);
+// A name as it runs down a book's spine.
+std::string VerticalText(std::string_view aText);
+
+} // namespace tumble
