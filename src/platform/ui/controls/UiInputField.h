@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/controls/UiControl.h"
+
+namespace tumble {
+
+class UiText;
+
+// One line of text that is typed into while the field is selected. The caret is always at the end.
+class UiInputField : public UiControl {
+public:
+    static void Describe(TypeBuilder<UiInputField>& aType);
+
+    // A syllable that is still being composed counts.
+    std::string GetText() const { return m_strText + m_strComposition; }
+    void SetText(std::string_view aText);
+    Ref<UiText> GetTextView() const { return m_TextView; }
+
+    std::string GetHandlerName() const override { return m_OnChange.GetName(); }
+
+    // For the UI's own use.
+    void Type(std::string_view aText);
+    void Compose(std::string_view aText);
+    void EraseLast();
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    // The longest start of the text that keeps to the limit and fits the box.
+    std::string Admit(std::string_view aText) const;
+    void Change(std::string aText, std::string aComposition);
+    void Show() const;
+
+    Ref<UiText> m_TextView;
+    Ref<UiText> m_Placeholder;
+    int m_nLimit = 0;
+    UiHandler m_OnChange;
+
+    std::string m_strText;
+    std::string m_strComposition;
+};
+
+} // namespace tumble
