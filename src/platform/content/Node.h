@@ -28,6 +28,8 @@ public:
     static Node Real(double aValue);
     static Node Real(float aValue);
     static Node Flag(bool aValue);
+    // A flag or a number when the text spells one, otherwise that text.
+    static Node Scalar(std::string aText);
     static Node List();
     static Node Map();
 

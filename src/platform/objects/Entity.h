@@ -175,6 +175,9 @@ private:
 
     Component& Attach(std::unique_ptr<Component> aComponent);
     Component& AttachSilently(std::unique_ptr<Component> aComponent);
+    void Detach(const Component& aComponent);
+    void Finish();
+    void RunHookOnRunning(void (Component::*aHook)());
     std::vector<Entity*>& Siblings() const;
     void RefreshActive();
     void SpreadActive(bool aActive, std::vector<Ref<Component>>& aChanged);

@@ -6,8 +6,6 @@
 
 namespace tumble {
 
-class Scheduler;
-
 // The places in a frame at which the platform's own services work, in order.
 enum class Phase {
     Input,        // keys and fingers become actions
@@ -100,7 +98,6 @@ private:
     static void Enlist(Component& aComponent);
     static void DestroySceneObjects();
     static void DestroyDoomed();
-    static void Free(Entity& aEntity);
 
     std::unique_ptr<State> m_State;
 };

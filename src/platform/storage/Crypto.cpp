@@ -1,0 +1,100 @@
+#include "platform/storage/Crypto.h"
+
+#include "platform/base/Log.h"
+
+#include <fmt/core.h>
+#include <mbedtls/aes.h>
+#include <mbedtls/base64.h>
+#include <mbedtls/md5.h>
+
+#include <array>
+
+namespace tumble {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+
+const unsigned char* BytesOf(std::string_view aText)
+{
+    return reinterpret_cast<const unsigned char*>(aText.data());
+}
+
+unsigned char* RoomOf(std::string& aText)
+{
+    return reinterpret_cast<unsigned char*>(aText.data());
+}
+
+std::string RunCipher(std::string_view aBlocks, std::string_view aKey, int aDirection)
+{
+    if (aKey.size() != kBlock) {
+        Fail("a cipher key has 16 bytes");
+    }
+    mbedtls_aes_context lCipher;
+    mbedtls_aes_init(&lCipher);
+    const auto lSetKey = aDirection == MBEDTLS_AES_ENCRYPT ? mbedtls_aes_setkey_enc : mbedtls_aes_setkey_dec;
+    bool lFailed = lSetKey(&lCipher, BytesOf(aKey), kBlock * 8) != 0;
+    std::string lResult(aBlocks.size(), '\0');
+    for (std::size_t lAt = 0; lAt < aBlocks.size() && !lFailed; lAt += kBlock) {
+        lFailed = mbedtls_aes_crypt_ecb(&lCipher, aDirection, BytesOf(aBlocks) + lAt, RoomOf(lResult) + lAt) != 0;
+    }
+    mbedtls_aes_free(&lCipher);
+    if (lFailed) {
+        Fail("the cipher failed");
+    }
+    return lResult;
+}
+
+} // namespace
+
+std::string EncryptAes(std::string_view aPlain, std::string_view aKey)
+{
+    const std::size_t lPadding = kBlock - aPlain.size() % kBlock;
+    return RunCipher(std::string(aPlain).append(lPadding, char(lPadding)), aKey, MBEDTLS_AES_ENCRYPT);
+}
+
+std::optional<std::string> DecryptAes(std::string_view aCipher, std::string_view aKey)
+{
+    if (aCipher.empty() || aCipher.size() % kBlock != 0) {
+        return std::nullopt;
+    }
+    std::string lPlain = RunCipher(aCipher, aKey, MBEDTLS_AES_DECRYPT);
+    const std::size_t lPadding = static_cast<unsigned char>(lPlain.back());
+    if (lPadding == 0 || lPadding > kBlock || !lPlain.ends_with(std::string(lPadding, lPlain.back()))) {
+        return std::nullopt;
+    }
+    lPlain.resize(lPlain.size() - lPadding);
+    return lPlain;
+}
+
+std::string EncodeBase64(std::string_view aBytes)
+{
+    std::string lText((aBytes.size() + 2) / 3 * 4 + 1, '\0');
+    std::size_t lLength = 0;
+    mbedtls_base64_encode(RoomOf(lText), lText.size(), &lLength, BytesOf(aBytes), aBytes.size());
+    lText.resize(lLength);
+    return lText;
+}
+
+std::optional<std::string> DecodeBase64(std::string_view aText)
+{
+    std::string lBytes(aText.size(), '\0');
+    std::size_t lLength = 0;
+    if (mbedtls_base64_decode(RoomOf(lBytes), lBytes.size(), &lLength, BytesOf(aText), aText.size()) != 0) {
+        return std::nullopt;
+    }
+    lBytes.resize(lLength);
+    return lBytes;
+}
+
+std::string Md5Hex(std::string_view aBytes)
+{
+    std::array<unsigned char, 16> lDigest{};
+    mbedtls_md5_ret(BytesOf(aBytes), aBytes.size(), lDigest.data());
+    std::string lText;
+    for (const unsigned char lByte : lDigest) {
+        lText += fmt::format("{:02x}", lByte);
+    }
+    return lText;
+}
+
+} // namespace tumble

@@ -1,0 +1,89 @@
+#include "platform/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace tumble {
+namespace {
+
+// Long enough for another player's write to end, short enough not to freeze the game.
+constexpr int kLockWaitMs = 200;
+
+int Bind(sqlite3_stmt* aStatement, int aPlace, const Database::Value& aValue)
+{
+    if (const auto* lInteger = std::get_if<std::int64_t>(&aValue)) {
+        return sqlite3_bind_int64(aStatement, aPlace, *lInteger);
+    }
+    if (const auto* lReal = std::get_if<double>(&aValue)) {
+        return sqlite3_bind_double(aStatement, aPlace, *lReal);
+    }
+    if (const auto* lText = std::get_if<std::string>(&aValue)) {
+        return sqlite3_bind_text(aStatement, aPlace, lText->data(), int(lText->size()), nullptr);
+    }
+    return sqlite3_bind_null(aStatement, aPlace);
+}
+
+Database::Value ReadColumn(sqlite3_stmt* aStatement, int aColumn)
+{
+    switch (sqlite3_column_type(aStatement, aColumn)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return std::int64_t(sqlite3_column_int64(aStatement, aColumn));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(aStatement, aColumn);
+    default:
+        const auto* lBytes = static_cast<const char*>(sqlite3_column_blob(aStatement, aColumn));
+        return lBytes ? std::string(lBytes, std::size_t(sqlite3_column_bytes(aStatement, aColumn))) : std::string();
+    }
+}
+
+} // namespace
+
+Database::Database(const std::string& aPath)
+{
+    const int lResult = sqlite3_open(aPath.c_str(), &m_Connection);
+    if (lResult != SQLITE_OK) {
+        sqlite3_close(m_Connection);
+        throw DatabaseError(aPath + ": " + sqlite3_errstr(lResult), false);
+    }
+    sqlite3_busy_timeout(m_Connection, kLockWaitMs);
+}
+
+Database::~Database()
+{
+    sqlite3_close(m_Connection);
+}
+
+void Database::Check(int aResult) const
+{
+    if (aResult != SQLITE_OK && aResult != SQLITE_DONE) {
+        throw DatabaseError(std::string(sqlite3_db_filename(m_Connection, "main")) + ": " +
+                                sqlite3_errmsg(m_Connection),
+                            aResult == SQLITE_CORRUPT || aResult == SQLITE_NOTADB);
+    }
+}
+
+std::vector<Database::Row> Database::Run(const char* aStatement, std::initializer_list<Value> aParameters)
+{
+    sqlite3_stmt* lStatement = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection, aStatement, -1, &lStatement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> lOwner(lStatement, sqlite3_finalize);
+    int lPlace = 0;
+    for (const Value& lValue : aParameters) {
+        Check(Bind(lStatement, ++lPlace, lValue));
+    }
+    std::vector<Row> lRows;
+    int lResult = SQLITE_OK;
+    while ((lResult = sqlite3_step(lStatement)) == SQLITE_ROW) {
+        Row& lRow = lRows.emplace_back();
+        for (int i = 0; i < sqlite3_column_count(lStatement); ++i) {
+            lRow.push_back(ReadColumn(lStatement, i));
+        }
+    }
+    Check(lResult);
+    return lRows;
+}
+
+} // namespace tumble

@@ -1,0 +1,125 @@
+#include "platform/storage/Files.h"
+
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tumble {
+namespace {
+
+[[noreturn]] void FailOn(std::string_view aAction, const std::string& aPath, int aError)
+{
+    Fail(Format("cannot {0} {1}: {2}", aAction, aPath, std::strerror(aError)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& aPath, int aFlags) : m_nFile(open(aPath.c_str(), aFlags | O_CLOEXEC, 0644)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (IsOpen()) {
+            close(m_nFile);
+        }
+    }
+
+    bool IsOpen() const { return m_nFile >= 0; }
+    bool Flush() const { return IsOpen() && fsync(m_nFile) == 0; }
+
+    bool ReadAll(std::string& aContents) const
+    {
+        std::array<char, 1 << 16> lBlock;
+        for (;;) {
+            const ssize_t lCount = read(m_nFile, lBlock.data(), lBlock.size());
+            if (lCount > 0) {
+                aContents.append(lBlock.data(), std::size_t(lCount));
+            } else if (lCount == 0 || errno != EINTR) {
+                return lCount == 0;
+            }
+        }
+    }
+
+    bool WriteAll(std::string_view aContents) const
+    {
+        while (!aContents.empty()) {
+            const ssize_t lCount = write(m_nFile, aContents.data(), aContents.size());
+            if (lCount > 0) {
+                aContents.remove_prefix(std::size_t(lCount));
+            } else if (errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    int m_nFile;
+};
+
+} // namespace
+
+bool Files::Exists(const std::string& aPath)
+{
+    return access(aPath.c_str(), F_OK) == 0;
+}
+
+std::optional<std::string> Files::Read(const std::string& aPath)
+{
+    const OpenFile lFile(aPath, O_RDONLY);
+    if (!lFile.IsOpen() && errno == ENOENT) {
+        return std::nullopt;
+    }
+    std::string lContents;
+    if (!lFile.IsOpen() || !lFile.ReadAll(lContents)) {
+        FailOn("read", aPath, errno);
+    }
+    return lContents;
+}
+
+// The new contents are on the disk before they take the name, so a power cut leaves the old file or the new.
+void Files::Write(const std::string& aPath, std::string_view aContents)
+{
+    const std::string lDraft = aPath + ".tmp";
+    const OpenFile lFile(lDraft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!lFile.IsOpen() || !lFile.WriteAll(aContents) || !lFile.Flush() ||
+        std::rename(lDraft.c_str(), aPath.c_str()) != 0) {
+        const int lError = errno;
+        unlink(lDraft.c_str());
+        FailOn("write", aPath, lError);
+    }
+}
+
+void Files::Remove(const std::string& aPath)
+{
+    if (unlink(aPath.c_str()) != 0 && errno != ENOENT) {
+        FailOn("remove", aPath, errno);
+    }
+}
+
+std::string Files::MoveAside(const std::string& aPath, std::string_view aLabel)
+{
+    std::string lAside;
+    for (int i = 1; lAside.empty() || Exists(lAside); ++i) {
+        lAside = Format("{0}.{1}-{2}", aPath, aLabel, i);
+    }
+    if (std::rename(aPath.c_str(), lAside.c_str()) != 0) {
+        FailOn("move", aPath, errno);
+    }
+    return lAside;
+}
+
+std::string Files::InDataDir(std::string_view aName)
+{
+    return Format("{0}/{1}", Device::Get().dataDir, aName);
+}
+
+} // namespace tumble

@@ -1,0 +1,57 @@
+#include "platform/base/Clock.h"
+#include "platform/base/Strings.h"
+#include "platform/content/Node.h"
+
+#include <gtest/gtest.h>
+
+namespace tumble {
+namespace {
+
+TEST(Strings, FormatsFillPlacesAndPatterns)
+{
+    const std::pair<std::string, const char*> kCases[] = {
+        {Format("{1} of {0}", "five", 2), "2 of five"},
+        {Format("{0:0000} {1:D2} {2:0000}", 7, -3, 12345), "0007 -03 12345"},
+        {Format("{0:0.0} {1:0.0} {2:0.##}", 1.25F, -0.04F, 2.5), "1.3 0.0 2.5"},
+        {Format("{0:N0} {1}", 1234567, 0.1F + 0.2F), "1,234,567 0.3"},
+        {Format("{{0}} {3} {x} {", 1), "{0} {3} {x} {"},
+    };
+    for (const auto& [lActual, lExpected] : kCases) {
+        EXPECT_EQ(lActual, lExpected);
+    }
+}
+
+TEST(Strings, OnlyWholeFiniteNumbersParse)
+{
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("-1.5e1"), -15);
+    for (const char* lText : {"", "1.5", "12a", "+-1", "2147483648"}) {
+        EXPECT_FALSE(ParseInt(lText)) << lText;
+    }
+    EXPECT_FALSE(ParseFloat("nan"));
+    EXPECT_FALSE(ParseFloat("1,5"));
+}
+
+TEST(Strings, BrokenUtf8LosesOnlyItself)
+{
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("a데굴é😀")), "a데굴é😀");
+    EXPECT_EQ(DecodeUtf8("\xEB\x8Dz\xFF\xC0\x80"), U"\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(Strings, DatesReadAndWrite)
+{
+    const DateTime lMoment = DateTime::Parse("2026-05-01 13:02:03").value();
+    EXPECT_EQ(lMoment.Write("yyyy-MM-dd HH:mm"), "2026-05-01 13:02");
+    EXPECT_EQ(lMoment.SecondsOfDay(), 13 * 3600 + 123);
+    EXPECT_FALSE(DateTime::Parse("noon"));
+}
+
+TEST(Strings, JsonKeepsItsOrderAndRefusesEndlessNesting)
+{
+    const std::string lText = R"({"z":[1,2.5,true,null],"a":"\"데굴\n"})";
+    EXPECT_EQ(Node::ParseJson(lText, "test").ToJson(), lText);
+    EXPECT_THROW(Node::ParseJson(std::string(100000, '[') + std::string(100000, ']'), "test"), ContentError);
+}
+
+} // namespace
+} // namespace tumble
