@@ -127,6 +127,12 @@ InputActionSet::InputActionSet(std::string_view aJson)
 
 InputActionSet::~InputActionSet()
 {
+    Disconnect();
+}
+
+void InputActionSet::Disconnect()
+{
+    SetEnabled(false);
     std::erase(World::Use<Input>().m_listActionSets, this);
 }
 

@@ -100,6 +100,8 @@ public:
     InputMap& GetMap(std::string_view aName);
     std::vector<InputAction*> GetActions();
     void SetEnabled(bool aEnabled);
+    // Stops listening for good.
+    void Disconnect();
 
     const std::vector<InputScheme>& GetSchemes() const { return m_listSchemes; }
     // -1 when there is none.
