@@ -42,6 +42,8 @@ public:
     };
 
     static AssetRef<AnimationClip> LoadAsset(std::string_view aPath);
+    // The others jump from one value to the next.
+    static bool Blends(Property aProperty) { return aProperty < Property::Sprite; }
 
     std::string name;
     float length = 1;

@@ -30,6 +30,8 @@ public:
 
     static AssetRef<AnimationController> LoadAsset(std::string_view aPath);
 
+    explicit AnimationController(const Node& aFile);
+
     const std::vector<State>& GetStates() const { return m_listStates; }
     std::size_t GetStartState() const { return m_nStartState; }
     std::optional<std::size_t> FindState(std::string_view aName) const;
@@ -37,7 +39,7 @@ public:
     FlagSet FindFlag(std::string_view aName) const;
 
 private:
-    std::size_t ReadState(const Node& aName) const;
+    std::size_t ReadState(const std::string& aName, const Node& aWhere) const;
     FlagSet ReadFlag(std::string_view aName, const Node& aWhere) const;
     void ReadTransition(const Node& aNode, float aDefaultFade);
     void FinishState(State& aState, const Node& aFile, float aDefaultFade) const;

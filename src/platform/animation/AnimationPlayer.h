@@ -23,6 +23,8 @@ public:
 
     float GetSpeed() const { return m_fSpeed; }
     void SetSpeed(float aSpeed) { m_fSpeed = aSpeed > 0 ? aSpeed : 0; }
+    // Plays on while game time is slowed or frozen, as a figure on a screen does.
+    void SetRealTime(bool aRealTime) { m_bRealTime = aRealTime; }
 
     // A flag that the controller does not have is always off, so that bodies with fewer moves can share code.
     bool GetFlag(std::string_view aName) const;
@@ -40,7 +42,7 @@ public:
     // Of the current clip, in seconds at speed 1.
     float GetClipLength() const;
     // The passes played since the state began: 0.5 is its middle, 1 its end.
-    float GetProgress() const { return m_fProgress; }
+    float GetProgress() const { return float(m_fProgress); }
 
     // The controller's own clip of a state; null for an unknown state.
     AssetRef<AnimationClip> GetOwnClip(std::string_view aState) const;
@@ -56,11 +58,9 @@ private:
 
     void Advance(float aSeconds);
     void PlayOn(float aSeconds);
-    void FireEvents(const AnimationClip& aClip, float aGoal);
-    void FireEvent(const AnimationClip& aClip, std::size_t aIndex);
-    void UpdateHolds(const AnimationClip& aClip);
+    void FireEvents(const AnimationClip& aClip);
     void TakeTransition();
-    void Start(std::string_view aState, float aFadeFraction);
+    float TimeIn(const AnimationClip& aClip) const;
     void Enter(std::size_t aState, float aFadeSeconds);
     const AssetRef<AnimationClip>& ClipOf(std::size_t aState) const;
 
@@ -73,10 +73,10 @@ private:
     std::uint64_t m_nFlags = 0;
     std::uint64_t m_nHeldFlags = 0;
     std::size_t m_nState = 0;
-    float m_fProgress = 0;
-    // The next event to fire: the pass it belongs to, and its place in the clip.
-    int m_nEventPass = 0;
-    std::size_t m_nNextEvent = 0;
+    double m_fProgress = 0;
+    // Since the state began, over all passes.
+    std::size_t m_nFiredEvents = 0;
+    bool m_bClipIsNew = true;
     // Rises whenever a clip begins, by which a run of events notices that one of them has ended it.
     std::uint32_t m_nEntries = 0;
     float m_fFadeLength = 0;

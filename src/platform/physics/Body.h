@@ -41,14 +41,20 @@ public:
 
     bool IsAwake() const;
 
+    // The nearest simulated body on or above the object; null without one.
+    static Body* FindSimulated(const Entity* aEntity);
+
 private:
     friend class Collider;
     friend class Hinge;
     friend class Simulation;
+    friend class Touches;
 
     struct Pose {
         Vec2 position;
         float radians = 0;
+
+        bool IsFinite() const { return std::isfinite(position.x + position.y + radians); }
         bool operator==(const Pose&) const = default;
     };
 
@@ -56,15 +62,18 @@ private:
     void OnDisable() override;
     void OnParentChanged() override;
 
+    template <class T>
+    void ChangeSetting(T& aSetting, T aValue);
     void ApplySettings();
     void ApplyMass();
-    void RehomeColliders() const;
+    Pose ReadEntityPose() const;
+    bool IsSupported() const;
     // Takes over a place that the game gave the object.
     void FollowEntity();
+    void PrepareStep();
     void RecordStep();
     // Puts the object between the poses of the last two steps.
     void Show(float aFraction);
-    bool IsSimulatedDynamic() const { return m_Native && m_eKind == BodyKind::DYNAMIC; }
 
     BodyKind m_eKind = BodyKind::DYNAMIC;
     float m_fMass = 1;
@@ -81,8 +90,12 @@ private:
 
     Pose m_Previous;
     Pose m_Current;
+    // What the object was last given, and what it then read: a difference from the latter is the game's doing.
+    Pose m_Given;
     Pose m_Shown;
     Affine m_ShownMatrix;
+    Vec2 m_vScale{1, 1};
+    std::uint32_t m_nScaleVersion = 0;
     float m_fSpeedBeforeStep = 0;
     int m_nDepth = 0;
     bool m_bMassStale = false;

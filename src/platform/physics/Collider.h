@@ -45,6 +45,7 @@ protected:
 
 private:
     friend class Body;
+    friend class Physics;
     friend class Simulation;
     friend class Touches;
 
@@ -58,11 +59,12 @@ private:
     void Refresh();
     void Attach();
     void Detach();
-    Body* FindBody() const;
     std::uint32_t SumVersions() const;
     Affine MapToBody() const;
-    void Reshape();
-    void CreateFixtures(const std::vector<Piece>& aPieces);
+    void Reshape(const Affine& aMap);
+    void Refilter() const;
+    void WakeNeighbours() const;
+    void CreateFixture(const Piece& aPiece);
     void DestroyFixtures();
 
     Vec2 m_vOffset;
@@ -75,11 +77,10 @@ private:
     Body* m_Body = nullptr;
     b2Body* m_Native = nullptr;
     std::vector<b2Fixture*> m_listFixtures;
-    std::vector<Ref<Collider>> m_listIgnored;
     Affine m_BuiltMap;
     std::uint32_t m_nSeenVersions = 0;
     std::uint32_t m_nSeenRevision = 0;
-    std::size_t m_nListIndex = 0;
+    int m_nPairCount = 0;
     bool m_bShapeStale = true;
 };
 

@@ -32,7 +32,7 @@ public:
     // Overrides Project.yaml until it is set again: the two layers push each other, or never meet.
     static void SetLayersCollide(int aLayer, int aOtherLayer, bool aCollide);
     static bool DoLayersMeet(int aLayer, int aOtherLayer);
-    // The two never meet, until either is destroyed or its object is switched off.
+    // The two never meet, until the object of one of them is switched off, as a pooled one is between its uses.
     static void IgnorePair(Collider& aCollider, Collider& aOther);
 };
 

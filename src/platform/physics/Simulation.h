@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/objects/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Touches.h"
+
+namespace tumble {
+
+class Body;
+class Hinge;
+
+// The Box2D world and all that runs in it. Only running components are listed here, so what is switched off costs
+// nothing. Colliders and hinges take effect lazily, before the next step or ray, when the bodies they need are known.
+class Simulation final : public System, private b2DestructionListener {
+public:
+    Simulation();
+
+    static Simulation& Get() { return World::Use<Simulation>(); }
+
+    void RunPhase(Phase aPhase) override;
+
+    b2World& GetNative() { return m_Native; }
+    const LayerTable& GetLayers() const { return m_Layers; }
+    Touches& GetTouches() { return m_Touches; }
+
+    void Add(Body& aBody);
+    void Remove(Body& aBody);
+    void Add(Collider& aCollider);
+    void Remove(Collider& aCollider);
+    void Add(Hinge& aHinge) { m_listHinges.push_back(&aHinge); }
+    void Remove(Hinge& aHinge) { std::erase(m_listHinges, &aHinge); }
+    // Makes the colliders on and below the object look for their body again.
+    void Rehome(const Entity& aEntity);
+
+    void SetLayersCollide(int aLayer, int aOther, bool aCollide);
+    std::optional<RayHit> CastRay(Vec2 aFrom, Vec2 aTo, LayerMask aLayers);
+
+private:
+    void Step();
+    void FollowEntities();
+    void RefreshColliders();
+    void ShowBodies(float aFraction);
+    void SweepTriggers(const Body& aBody);
+
+    void SayGoodbye(b2Joint* aJoint) override;
+    void SayGoodbye(b2Fixture* /*aFixture*/) override {}
+
+    LayerTable m_Layers;
+    Touches m_Touches;
+    b2World m_Native;
+    // Each comes after the bodies above it, whose moves would otherwise carry it away from its own place.
+    std::vector<Body*> m_listBodies;
+    std::vector<Collider*> m_listColliders;
+    std::vector<Hinge*> m_listHinges;
+    bool m_bHasNewColliders = false;
+};
+
+} // namespace tumble
