@@ -1,12 +1,19 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Hinge.h"
 
 namespace tumble {
 
 void RegisterPlatformTypes()
 {
     RegisterTypes<Component>();
+    RegisterTypes<Body, Hinge, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider,
+                  TileMapCollider>();
+    RegisterTypes<AnimationPlayer>();
 }
 
 } // namespace tumble
