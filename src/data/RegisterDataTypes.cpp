@@ -1,9 +1,13 @@
 #include "GameTypes.h"
 
+#include "data/TextSetter.h"
 #include "platform/objects/TypeBuilder.h"
 
 namespace tumble {
 
-void RegisterDataTypes() {}
+void RegisterDataTypes()
+{
+    RegisterTypes<TextSetter>();
+}
 
 } // namespace tumble

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/online/AdvertScreen.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Hinge.h"
@@ -14,6 +15,7 @@ void RegisterPlatformTypes()
     RegisterTypes<Body, Hinge, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider,
                   TileMapCollider>();
     RegisterTypes<AnimationPlayer>();
+    RegisterTypes<AdvertBoard, AdvertScreen>();
 }
 
 } // namespace tumble

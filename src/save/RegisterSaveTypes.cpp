@@ -1,9 +1,13 @@
 #include "GameTypes.h"
 
 #include "platform/objects/TypeBuilder.h"
+#include "save/SaveData.h"
 
 namespace tumble {
 
-void RegisterSaveTypes() {}
+void RegisterSaveTypes()
+{
+    RegisterTypes<SaveData, LibraryData, EventProgressData, WayPointData>();
+}
 
 } // namespace tumble

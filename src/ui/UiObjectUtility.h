@@ -20,7 +20,7 @@ class InputTextControlBase;
 class Inventory;
 class ItemBase;
 class Library;
-class LibraryData;
+struct LibraryData;
 class LibraryRecordUI;
 class LocalPointControl;
 class MainControlUI;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/CharacterEnums.h"
 #include "data/Language.h"
 #include "data/items/ItemTypes.h"
 #include "platform/content/Asset.h"
@@ -41,6 +42,9 @@ public:
     // A ring is no armour.
     bool IsArmor() const;
     bool IsCaster() const;
+    // Whether its units share one inventory row.
+    bool IsStackable() const;
+    bool FitsSlot(eEQUIPMENT_SLOT_TYPE aSlot) const;
     // The seconds for which a hit with it holds its wielder still.
     float GetHitDelay() const;
     float GetMpCost() const { return m_nData1 * 0.5F; }

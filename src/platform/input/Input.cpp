@@ -105,6 +105,11 @@ bool Input::HasFingerJustLanded()
     return std::ranges::any_of(GetEvents(), [](const InputEvent& aEvent) { return aEvent.kind == Kind::FingerDown; });
 }
 
+void Input::HoldBackActions(bool aHoldBack)
+{
+    Self().m_bActionsHeldBack = aHoldBack;
+}
+
 void Input::SetAxis(std::string_view aName, float aValue)
 {
     Self().m_Axes[std::string(aName)] = aValue;
@@ -129,7 +134,7 @@ void Input::RunPhase(Phase aPhase)
 
 void Input::Apply(const InputEvent& aEvent)
 {
-    if (aEvent.kind == Kind::KeyDown) {
+    if (aEvent.kind == Kind::KeyDown && !m_bActionsHeldBack) {
         m_HeldKeys.insert(aEvent.text);
     } else if (aEvent.kind == Kind::KeyUp) {
         m_HeldKeys.erase(aEvent.text);

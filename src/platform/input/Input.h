@@ -40,6 +40,9 @@ public:
     static bool WantsText();
     static void SetWantsText(bool aWanted);
 
+    // While held back, a key that goes down starts no action: something in front of the game has the keyboard.
+    static void HoldBackActions(bool aHoldBack);
+
     // What came in for this frame, in order.
     static const std::vector<InputEvent>& GetEvents();
     static bool IsKeyHeld(std::string_view aKey);
@@ -67,6 +70,7 @@ private:
     std::map<std::string, float, std::less<>> m_Axes;
     std::vector<InputActionSet*> m_listActionSets;
     bool m_bWantsText = false;
+    bool m_bActionsHeldBack = false;
 };
 
 } // namespace tumble

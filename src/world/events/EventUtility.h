@@ -62,7 +62,7 @@ public:
     }
 
     // The save slot's own list.
-    LibraryList mListLibraryData = MakeLibraryList();
+    LibraryList mListLibraryData;
     // Those of the field that was started last.
     std::vector<Ref<EventObject>> mListEventObjectBase;
     Ref<FadeEventObject> mCurrentFadeEventObject;

@@ -1,0 +1,142 @@
+#include "core/CommonGameEngine.h"
+
+#include "core/audio/FxManager.h"
+#include "core/audio/MusicManager.h"
+#include "core/graphics/GraphicsUtility.h"
+#include "core/resources/ObjectPooler.h"
+#include "core/resources/ResourceLoader.h"
+#include "data/ConstStringsManager.h"
+#include "data/items/ItemDataList.h"
+#include "data/items/RandomizeItemManager.h"
+#include "data/items/ShopMenu.h"
+#include "data/people/NameGeneratingUtility.h"
+#include "data/people/NpcPlayerDataList.h"
+#include "data/people/PersonalityDataList.h"
+#include "data/results/ResultStringManager.h"
+#include "data/skills/SkillData.h"
+#include "platform/graphics/Material.h"
+#include "services/AdmobUtility.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/input/GlobalKeyControl.h"
+
+namespace tumble {
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+void LoadSpriteSheets(GraphicsUtility& aGraphics)
+{
+    aGraphics.LoadGoldSprite();
+    aGraphics.LoadUiSprites();
+    aGraphics.LoadHumanSprites();
+    aGraphics.LoadInfestedHumanSprites();
+    aGraphics.LoadMultiObjectsSprites();
+    aGraphics.LoadIconSpritesSheet();
+    aGraphics.LoadHairStylesSpritesSheet();
+    aGraphics.LoadBreadStylesSpritesSheet();
+    aGraphics.LoadEnchantSprites();
+}
+
+} // namespace
+
+void CommonGameEngine::Init()
+{
+    GlobalKeyControl::Instance().Init();
+    Time::SetTargetFrameRate(kFrameRate);
+}
+
+void CommonGameEngine::LoadData()
+{
+    if (mIsLoadData) {
+        return;
+    }
+    AdmobUtility::Instance().InitilizeAD();
+    GraphicsUtility& lGraphics = GraphicsUtility::Instance();
+    LoadSpriteSheets(lGraphics);
+    LoadDataTable();
+    lGraphics.SetMajorMaterial(ResourceLoader::Instance().LoadFromAsset<Material>("etc/Material/QVXLightAbleMaterial"));
+    lGraphics.SetResolutions();
+    lGraphics.mWindowModes = {0, 1, 3};
+    mIsLoadData = true;
+}
+
+void CommonGameEngine::LoadDataTable()
+{
+    ConstStringsManager::Instance().LoadStringFiles();
+    ObjectPooler::Instance().LoadPoolingDataLoad();
+    NpcPlayerDataList::Instance().LoadNpcPlayerDataList();
+    PersonalityDataList::Instance().LoadPersonalityDatas();
+    ItemDataList::Instance().LoadItemDataList();
+    SkillData::Instance().LoadSkillDataList();
+    ShopMenu::Instance().LoadShopMenu();
+    NameGeneratingUtility::Instance().LoadNameDataList();
+    ResultStringManager::Instance().LoadResultStringDataList();
+    RandomizeItemManager::Instance().LoadItemRandomizeData();
+}
+
+void CommonGameEngine::SetLoading(bool aSetLoading)
+{
+    if (aSetLoading) {
+        UiObjectUtility::Instance().OpenLoadingUI();
+    } else {
+        UiObjectUtility::Instance().CloseLoadingUI();
+    }
+    GlobalKeyControl::Instance().SetEventSystem(!aSetLoading);
+}
+
+void CommonGameEngine::BgmSet(float aValue)
+{
+    MusicManager::Instance().SetVolume(aValue);
+}
+
+void CommonGameEngine::SoundFxSet(float aValue)
+{
+    FxManager::Instance().SetVolume(aValue);
+}
+
+void CommonGameEngine::CallAfterSec(VoidType aMethod, float aSec)
+{
+    StartRoutine(DoAfterSec(std::move(aMethod), aSec));
+}
+
+void CommonGameEngine::CallAfterSec(VoidTypeParams aMethod, CallbackParams aParams, float aSec)
+{
+    StartRoutine(DoAfterSec(std::move(aMethod), std::move(aParams), aSec));
+}
+
+void CommonGameEngine::CallAfterFrame(VoidType aMethod)
+{
+    StartRoutine(DoAfterFrame(std::move(aMethod)));
+}
+
+void CommonGameEngine::CallAfterFrame(VoidTypeParams aMethod, CallbackParams aParams)
+{
+    StartRoutine(DoAfterFrame(std::move(aMethod), std::move(aParams)));
+}
+
+Routine CommonGameEngine::DoAfterSec(VoidType aMethod, float aSec)
+{
+    co_await RealSeconds{aSec};
+    aMethod();
+}
+
+Routine CommonGameEngine::DoAfterSec(VoidTypeParams aMethod, CallbackParams aParams, float aSec)
+{
+    co_await RealSeconds{aSec};
+    aMethod(aParams);
+}
+
+Routine CommonGameEngine::DoAfterFrame(VoidType aMethod)
+{
+    co_await EndOfFrame{};
+    aMethod();
+}
+
+Routine CommonGameEngine::DoAfterFrame(VoidTypeParams aMethod, CallbackParams aParams)
+{
+    co_await EndOfFrame{};
+    aMethod(aParams);
+}
+
+} // namespace tumble

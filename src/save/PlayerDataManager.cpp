@@ -1,0 +1,125 @@
+#include "save/PlayerDataManager.h"
+
+#include "core/CommonObjectUtility.h"
+#include "core/LogManager.h"
+#include "data/items/ItemTypes.h"
+#include "data/people/NameGeneratingUtility.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+
+void PlayerDataManager::InGamePlayDataInit()
+{
+    if (LoadPlayData()) {
+        LogManager::PushString("Load OK!", eLogType::Warning);
+    } else {
+        DefaultSetting();
+    }
+    m_EndInit = true;
+}
+
+bool PlayerDataManager::LoadPlayData()
+{
+    if (!IsExistSaveData() || !TryLoadFromFile()) {
+        LoadDefaultSettings();
+        return false;
+    }
+    LoadEventData();
+    LoadLibraryData();
+    LoadSpwanData();
+    LoadSettings();
+    return true;
+}
+
+// A file that cannot be read may still be worth something to its owner, so the next save must not land on it.
+bool PlayerDataManager::TryLoadFromFile()
+{
+    try {
+        LoadFromFile();
+        return true;
+    } catch (const std::runtime_error& lError) {
+        const std::string lPath = GetPath(mCurrentSlotNumber);
+        Guarded(lPath, [&] {
+            Log::Error(Format("{0} cannot be read ({1}); it is kept as {2}", lPath, lError.what(),
+                              Files::MoveAside(lPath, "unreadable")));
+        });
+        return false;
+    }
+}
+
+void PlayerDataManager::LoadLibraryData() const
+{
+    EventUtility::Instance().mListLibraryData = GetCurrentSaveData().mListLibraryData;
+}
+
+void PlayerDataManager::LoadSpwanData() const
+{
+    CommonObjectUtility::Instance().mRealTimeSpwanObjectData = GetCurrentSaveData().mRealTimeSpwanObjectData;
+}
+
+void PlayerDataManager::DefaultSetting()
+{
+    SaveData& lSlot = GetCurrentSaveData();
+    lSlot.ClearItems();
+    lSlot.AddItemUnit(0, static_cast<int>(eENCHANT_TYPE::NONE), 0);
+    lSlot.mListPlayerHavingSkillIndex = {0};
+    lSlot.mQuickSkillIndexs.clear();
+    lSlot.mSelectedQuickSkillSlotIndex = -1;
+    lSlot.mEquipmentItemIndexData.fill(-1);
+    lSlot.mEquipmentItemSlotNumbers.fill(-1);
+    SetDefaultStats();
+    SetWorldMapPoint(eWORLD_LOCAL::LandOfResistance, 1);
+    ResetEventData();
+}
+
+void PlayerDataManager::SetDefaultStats()
+{
+    ObjectData& lStats = Stats();
+    lStats.mName = NameGeneratingUtility::Instance().GenerateFullName(m_SettingData.mLanguageCode);
+    lStats.mGold = 100;
+    lStats.mLevel = 1;
+    lStats.mExp = 0;
+    lStats.mNextLevelExp = 100;
+    lStats.mHealth = lStats.mEndurance = lStats.mStrength = lStats.mDexterity = lStats.mIntelligence = 10;
+    lStats.mHp = lStats.mMaxHp = lStats.mHealth * 10;
+    lStats.mMp = lStats.mMaxMp = lStats.mIntelligence * 10;
+    lStats.mStamina = lStats.mMaxStamina = static_cast<float>(lStats.mEndurance * 10);
+    lStats.mStaminaRefreshInterval = 0.0001F;
+    lStats.mHairStyle = lStats.mHairColor = lStats.mSkinColor = 0;
+    lStats.mBreadStyle = -1;
+}
+
+void PlayerDataManager::SavePlayData()
+{
+    try {
+        GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
+        SaveTargetFile();
+        LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
+    } catch (const std::exception& lError) {
+        LogManager::PushString(lError.what());
+        LogManager::PushString("ERROR SAVE FAILED.", eLogType::Exception);
+        ReportError("saving the game", lError);
+    }
+}
+
+void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments)
+{
+    GetCurrentSaveData().SetInGameSaveDataDefault(aEquipments);
+    SaveTargetFile();
+}
+
+bool PlayerDataManager::IsExistSaveData() const
+{
+    return Files::Exists(GetPath(mCurrentSlotNumber));
+}
+
+void PlayerDataManager::DeleteSaveFile(int aSlotNumber)
+{
+    LogManager::PushString(Format("## DeleteSaveFile({0}) : {1}", aSlotNumber, GetPath(aSlotNumber)));
+    Files::Remove(GetPath(aSlotNumber));
+}
+
+} // namespace tumble

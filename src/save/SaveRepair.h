@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tumble {
+
+struct SaveData;
+
+// Brings a record that was edited or damaged to the nearest state that the game can be in, judged by the item and
+// skill tables. What the game itself has saved of a character stays as it is.
+void RepairSaveData(SaveData& aSaveData);
+
+} // namespace tumble

@@ -1,0 +1,103 @@
+#include "core/LogManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/storage/Crypto.h"
+#include "platform/storage/Files.h"
+#include "save/PlayerDataManager.h"
+#include "save/SaveRepair.h"
+
+namespace tumble {
+
+std::string PlayerDataManager::GetPath(int aSlotNumber)
+{
+    return Files::InDataDir(Format("SaveData{0:00}.dat", aSlotNumber));
+}
+
+void PlayerDataManager::SaveTargetFile() const
+{
+    const std::string lJson = DataToJson(GetCurrentSaveData());
+    LogManager::PushString("## SaveTargetFile - lJsonData : " + lJson);
+    SaveFile(Encrypt(lJson), mCurrentSlotNumber);
+}
+
+void PlayerDataManager::LoadFromFile()
+{
+    GetCurrentSaveData() = GetDecryptedJsonStringToCurrnetSaveData(LoadFile(mCurrentSlotNumber));
+}
+
+void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
+{
+    Files::Write(GetPath(aSlotNumber), aJsonData);
+}
+
+std::string PlayerDataManager::LoadFile(int aSlotNumber)
+{
+    std::optional<std::string> lText = Files::Read(GetPath(aSlotNumber));
+    if (!lText) {
+        Fail("there is no " + GetPath(aSlotNumber));
+    }
+    return std::move(*lText);
+}
+
+std::string PlayerDataManager::GetEncryptedJsonString() const
+{
+    const std::string lJson = DataToJson(GetCurrentSaveData());
+    LogManager::PushString("## GetTargetStringFile - lJsonData : " + lJson);
+    return Encrypt(lJson);
+}
+
+SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
+{
+    SaveData lRecord = GetDecryptedJsonStringToCurrnetSaveData(aEncryptedJson);
+    SaveFile(Encrypt(DataToJson(lRecord)), mCurrentSlotNumber);
+    return GetCurrentSaveData() = std::move(lRecord);
+}
+
+SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
+{
+    const std::string lJson = Decrypt(aEncryptedJson);
+    LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
+    return JsonToData(lJson);
+}
+
+std::string_view PlayerDataManager::CreateRijndaelManaged()
+{
+    return mPrivateKey.substr(0, 16);
+}
+
+std::string PlayerDataManager::Encrypt(std::string_view aData)
+{
+    return EncodeBase64(EncryptAes(aData, CreateRijndaelManaged()));
+}
+
+std::string PlayerDataManager::Decrypt(std::string_view aData)
+{
+    const std::optional<std::string> lCipher = DecodeBase64(Trim(aData));
+    std::optional<std::string> lPlain = lCipher ? DecryptAes(*lCipher, CreateRijndaelManaged()) : std::nullopt;
+    if (!lPlain) {
+        Fail("it is not an encrypted save");
+    }
+    return std::move(*lPlain);
+}
+
+std::string PlayerDataManager::DataToJson(const SaveData& aSaveData)
+{
+    return ToJson(aSaveData);
+}
+
+SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
+{
+    const Node lJson = Node::ParseJson(aJsonData, "save");
+    if (!lJson.IsMap()) {
+        Fail("it holds no save record");
+    }
+    // What a list that is too short leaves unsaid is an empty slot, not the first row.
+    SaveData lRecord;
+    lRecord.mEquipmentItemSlotNumbers.fill(-1);
+    codec::Read(lJson, lRecord, {.lenient = true});
+    RepairSaveData(lRecord);
+    return lRecord;
+}
+
+} // namespace tumble

@@ -1,0 +1,118 @@
+#include "platform/base/Strings.h"
+#include "platform/objects/World.h"
+#include "save/PlayerDataManager.h"
+#include "world/events/EventObject.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+
+namespace {
+
+std::string GetWayPointKey(std::string_view aName, int aIndex)
+{
+    return Format("{0}{1}", aName, aIndex);
+}
+
+// The list may still name the objects of an earlier scene.
+std::vector<Ref<EventObject>> GetLiveEventObjects()
+{
+    std::vector<Ref<EventObject>> lObjects = EventUtility::Instance().mListEventObjectBase;
+    std::erase_if(lObjects, [](const Ref<EventObject>& aObject) { return !aObject; });
+    return lObjects;
+}
+
+void RestoreProgress(EventObject& aObject, const std::vector<EventProgressData>& aEntries)
+{
+    for (const EventProgressData& lEntry : aEntries) {
+        if (lEntry.mFileName == aObject.m_strFileName) {
+            aObject.m_nTalkBoxindex = lEntry.mTalkBoxindex;
+            aObject.m_nIndex = lEntry.mIndex;
+            aObject.m_nFlag = lEntry.mFlag;
+        }
+    }
+    // A pick-up that has been taken stays away.
+    if (!aEntries.empty() && aObject.GetEntity().GetTag() == "Item") {
+        aObject.GetEntity().SetActive(aObject.m_nFlag == 0);
+    }
+}
+
+} // namespace
+
+void PlayerDataManager::SetWorldMapPoint(eWORLD_LOCAL aWorldMap, int aClear)
+{
+    GetCurrentSaveData().mWorldMapClearData.at(static_cast<std::size_t>(aWorldMap)) = aClear;
+}
+
+bool PlayerDataManager::IsWorldMapClear(eWORLD_LOCAL aWorldMap) const
+{
+    return GetCurrentSaveData().mWorldMapClearData.at(static_cast<std::size_t>(aWorldMap)) != 0;
+}
+
+void PlayerDataManager::SaveMapPoint()
+{
+    GetCurrentSaveData().mLastLocalName = EventUtility::Instance().mLastLocalPointName;
+}
+
+void PlayerDataManager::LoadMapPoint()
+{
+    LoadPlayData();
+    EventUtility::Instance().mLastLocalPointName = GetCurrentSaveData().mLastLocalName;
+}
+
+void PlayerDataManager::SaveWayPoint(std::string_view aName, int aIndex)
+{
+    GetCurrentSaveData().mWayPointData.push_back({GetWayPointKey(aName, aIndex), eCAMP_STATE::Burn});
+}
+
+eCAMP_STATE PlayerDataManager::LoadWayPoint(std::string_view aName, int aIndex) const
+{
+    const std::vector<WayPointData>& lCamps = GetCurrentSaveData().mWayPointData;
+    const auto lLast =
+        std::ranges::find(lCamps.rbegin(), lCamps.rend(), GetWayPointKey(aName, aIndex), &WayPointData::mFileName);
+    return lLast == lCamps.rend() ? eCAMP_STATE::No_Burn : lLast->mState;
+}
+
+void PlayerDataManager::InitEventData()
+{
+    EventUtility::Instance().mListEventObjectBase = World::FindAll<EventObject>();
+}
+
+void PlayerDataManager::LoadEventData()
+{
+    for (const Ref<EventObject>& lObject : GetLiveEventObjects()) {
+        RestoreProgress(*lObject, GetCurrentSaveData().mEventProgressData);
+    }
+}
+
+void PlayerDataManager::EventDataSave()
+{
+    std::vector<EventProgressData>& lEntries = GetCurrentSaveData().mEventProgressData;
+    for (const Ref<EventObject>& lObject : GetLiveEventObjects()) {
+        const auto lFound = std::ranges::find(lEntries.rbegin(), lEntries.rend(), lObject->m_strFileName,
+                                              &EventProgressData::mFileName);
+        EventProgressData& lEntry = lFound == lEntries.rend() ? lEntries.emplace_back() : *lFound;
+        lEntry = {lObject->m_strFileName, lObject->m_nTalkBoxindex, lObject->m_nIndex, lObject->m_nFlag,
+                  lObject->m_strLocationKey};
+    }
+}
+
+void PlayerDataManager::EventTargetDataSave(std::string_view aTargetFileName, int aTargetIndex, int aTargetTalkIndex)
+{
+    for (EventProgressData& lEntry : GetCurrentSaveData().mEventProgressData) {
+        if (lEntry.mFileName == aTargetFileName) {
+            lEntry.mTalkBoxindex = aTargetTalkIndex;
+            lEntry.mIndex = aTargetIndex;
+        }
+    }
+}
+
+void PlayerDataManager::ResetEventData()
+{
+    for (const Ref<EventObject>& lObject : GetLiveEventObjects()) {
+        lObject->m_nTalkBoxindex = 0;
+        lObject->m_nIndex = 0;
+        lObject->m_nFlag = 0;
+    }
+}
+
+} // namespace tumble

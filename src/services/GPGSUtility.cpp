@@ -1,0 +1,273 @@
+#include "services/GPGSUtility.h"
+
+#include "core/CommonGameEngine.h"
+#include "core/LogManager.h"
+#include "data/ConstStringsManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "save/PlayerDataManager.h"
+#include "services/GPGSIds.h"
+
+namespace tumble {
+
+// The client answers only while the world lasts, and so does this manager: its callbacks may hold `this`.
+
+namespace {
+
+constexpr const char* kSavedGameName = "SaveFile";
+
+void LogSignedOut()
+{
+    LogManager::PushString("## ERROR : The Log state is 'OUT' !", eLogType::Error);
+}
+
+void CallIfGiven(const VoidType& aCallback)
+{
+    if (aCallback) {
+        aCallback();
+    }
+}
+
+void FailScorePage(const VoidType& aOnLoadFailed)
+{
+    LogManager::PushString("No scores loaded", eLogType::Error);
+    CallIfGiven(aOnLoadFailed);
+}
+
+std::vector<std::string> GetUserIds(const GPGSUtility::Scores& aScores)
+{
+    std::vector<std::string> lIds;
+    for (const BoardScore& lScore : aScores) {
+        LogManager::PushString(Format("## {0} : {1}", lScore.userId, lScore.formattedValue));
+        lIds.push_back(lScore.userId);
+    }
+    return lIds;
+}
+
+// The loading panel goes even when the caller's callback fails, or nothing could be pressed again.
+void EndOperation(const VoidType& aTellCaller)
+{
+    Guarded("the cloud copy", aTellCaller);
+    CommonGameEngine::Instance().SetLoading(false);
+}
+
+} // namespace
+
+void GPGSUtility::Initialized()
+{
+    ServicesSetup lSetup;
+    lSetup.savedGames = true;
+    lSetup.boards = {
+        {.id = GPGSIds::leaderboard_passing_time, .isDuration = true},
+        {.id = GPGSIds::leaderboard_fame},
+        {.id = GPGSIds::leaderboard_morality},
+        {.id = GPGSIds::leaderboard_immorality, .lowestIsBest = true},
+        {.id = GPGSIds::leaderboard_number_of_items_you_have},
+        {.id = GPGSIds::leaderboard_the_number_that_arrived_at_the_king},
+        {.id = GPGSIds::leaderboard_combo_hit},
+    };
+    GameServices::Get().Activate(std::move(lSetup));
+}
+
+bool GPGSUtility::DoLogin(VoidType aLoginComplete, VoidType aLoginFailed)
+{
+    mIsLogIn = GameServices::Get().IsSignedIn();
+    if (mIsLogIn) {
+        StoreUser();
+        return true;
+    }
+    GameServices::Get().SignIn([this, aLoginComplete, aLoginFailed](bool aSuccess) {
+        mIsLogIn = aSuccess;
+        if (aSuccess) {
+            CallIfGiven(aLoginComplete);
+            StoreUser();
+            LogManager::PushString("## SUCCESS : The Log state is 'IN' !");
+        } else {
+            CallIfGiven(aLoginFailed);
+            LogSignedOut();
+        }
+    });
+    return mIsLogIn;
+}
+
+void GPGSUtility::StoreUser()
+{
+    const UserProfile& lUser = GameServices::Get().GetLocalUser();
+    mLoginUserName = lUser.name;
+    mLoginID = lUser.id;
+}
+
+void GPGSUtility::DoLogout()
+{
+    GameServices::Get().SignOut();
+}
+
+const std::string& GPGSUtility::GetUserName() const
+{
+    LogManager::PushString("## GetUserName : " + mLoginUserName);
+    return mLoginUserName;
+}
+
+const std::string& GPGSUtility::GetUserID() const
+{
+    LogManager::PushString("## GetUserID : " + mLoginID);
+    return mLoginID;
+}
+
+void GPGSUtility::ReportLeaderBoard(const std::string& aLeaderBoardKey, int aScore) const
+{
+    LogManager::PushString(
+        Format("## ReportLeaderBoard aLeaderBoardKey : {0}--- aScore : {1}", aLeaderBoardKey, aScore));
+    if (!mIsLogIn) {
+        LogSignedOut();
+        return;
+    }
+    GameServices::Get().ReportScore(aLeaderBoardKey, aScore, [](bool aSuccess) {
+        if (aSuccess) {
+            LogManager::PushString("## ReportLeaderBoard Success");
+        } else {
+            LogManager::PushString("## ERROR : ReportLeaderBoard Fail", eLogType::Error);
+        }
+    });
+}
+
+void GPGSUtility::LoadBoardScore(const std::string& aLeaderBoardKey, VoidTypeParams aOnDataLoding,
+                                 VoidType aOnLoadComplete, VoidType aOnLoadFailed) const
+{
+    LogManager::PushString("## LoadBoardScore aLeaderBoardKey : " + aLeaderBoardKey);
+    GameServices::Get().LoadScores(aLeaderBoardKey, [=](const Scores& aScores) {
+        if (aScores.empty()) {
+            FailScorePage(aOnLoadFailed);
+            return;
+        }
+        GameServices::Get().LoadUsers(GetUserIds(aScores), [=](const Profiles& aProfiles) {
+            if (aProfiles.empty()) {
+                FailScorePage(aOnLoadFailed);
+                return;
+            }
+            aOnDataLoding({aScores, aProfiles});
+            CallIfGiven(aOnLoadComplete);
+        });
+    });
+}
+
+void GPGSUtility::ShowLeaderboardUI(const std::string& aLeaderBoardKey) const
+{
+    GameServices::Get().ShowBoard(aLeaderBoardKey);
+}
+
+Routine GPGSUtility::EndDataParsingTest(VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete, Scores aScores,
+                                        Profiles aProfiles)
+{
+    LogManager::PushString("#### EndDataParsingTest START ");
+    co_await RealSeconds{2};
+    aOnDataLoding({aScores, aProfiles});
+    CallIfGiven(aOnLoadComplete);
+    LogManager::PushString("#### EndDataParsingTest END ");
+}
+
+void GPGSUtility::OpenCloudData(bool aSaving, bool aSaveTargetFile, VoidType aComplete, VoidTypeParams aOnFailed)
+{
+    CommonGameEngine::Instance().SetLoading(true);
+    mComplete = std::move(aComplete);
+    mFailed = std::move(aOnFailed);
+    mSaveTargetFile = aSaveTargetFile;
+    if (GameServices::Get().IsSignedIn()) {
+        mIsSaveMode = aSaving;
+        GameServices::Get().OpenSavedGame(kSavedGameName, std::bind_front(&GPGSUtility::OnSaveGameOpened, this));
+    } else {
+        LogManager::PushString(Format("## ERROR - The Log State is 'Out' : {0}", aSaving), eLogType::Error);
+        FailWith(ConstString("RequiresGoogleLogin"));
+    }
+    LogManager::PushString(Format("## OpenCloudData - mIsSaveing :{0}", mIsSaveMode));
+}
+
+void GPGSUtility::OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame)
+{
+    LogManager::PushString("OnSaveGameOpened");
+    if (aStatus != ServiceStatus::Success) {
+        FailWith(Format("## OnSaveGameOpened - Saving Error : {0}", EnumName(aStatus)));
+    } else if (mIsSaveMode) {
+        const SavedGame lUpdated{aGame.name, "Saved at " + Clock::Now().Write()};
+        GameServices::Get().WriteSavedGame(lUpdated, GetSaveString(), std::bind_front(&GPGSUtility::SaveUpdate, this));
+    } else {
+        const auto lRead = mSaveTargetFile ? &GPGSUtility::ReadSaveData : &GPGSUtility::ReadSaveDataNotFileSave;
+        GameServices::Get().ReadSavedGame(aGame, std::bind_front(lRead, this));
+    }
+}
+
+void GPGSUtility::SaveUpdate(ServiceStatus aStatus)
+{
+    if (aStatus != ServiceStatus::Success) {
+        FailWith(Format("## SaveUpdate - Saving Error : {0}", EnumName(aStatus)));
+        return;
+    }
+    LogManager::PushString(Format("## Saving Success : {0}", EnumName(aStatus)));
+    mSaveData = PlayerDataManager::Instance().GetCurrentSaveData();
+    Complete();
+}
+
+void GPGSUtility::ReadSaveData(ServiceStatus aStatus, const std::string& aBytes)
+{
+    FinishRead(aStatus, [&] { LoadSaveString(aBytes); });
+}
+
+void GPGSUtility::ReadSaveDataNotFileSave(ServiceStatus aStatus, const std::string& aBytes)
+{
+    FinishRead(aStatus, [&] { SetJustLoadString(aBytes); });
+}
+
+void GPGSUtility::FinishRead(ServiceStatus aStatus, const VoidType& aTakeText)
+{
+    if (aStatus != ServiceStatus::Success) {
+        FailWith(Format("### ReadData Error : {0}", EnumName(aStatus)));
+        return;
+    }
+    try {
+        aTakeText();
+    } catch (const std::runtime_error& lError) {
+        LogManager::PushString(lError.what(), eLogType::Exception);
+        FailWith(ConstString("CloudCopy_Unreadable"));
+        return;
+    }
+    LogManager::PushString(Format("## ReadData Success : {0}", EnumName(aStatus)));
+    Complete();
+}
+
+const std::string& GPGSUtility::GetSaveString()
+{
+    mStringData = PlayerDataManager::Instance().GetEncryptedJsonString();
+    LogManager::PushString("## GPGS GetSaveString : " + mStringData);
+    return mStringData;
+}
+
+void GPGSUtility::LoadSaveString(const std::string& aText)
+{
+    mStringData = aText;
+    mSaveData = PlayerDataManager::Instance().SetDecryptedJsonStringToCurrnetSaveData(aText);
+    PlayerDataManager::Instance().LoadPlayData();
+}
+
+void GPGSUtility::SetJustLoadString(const std::string& aText)
+{
+    mStringData = aText;
+    mSaveData = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(aText);
+}
+
+// Both call a copy, since the callback may begin the next operation.
+void GPGSUtility::Complete() const
+{
+    EndOperation([lComplete = mComplete] { CallIfGiven(lComplete); });
+}
+
+void GPGSUtility::FailWith(const std::string& aMessage) const
+{
+    LogManager::PushString(aMessage, eLogType::Error);
+    EndOperation([&aMessage, lFailed = mFailed] {
+        if (lFailed) {
+            lFailed({aMessage});
+        }
+    });
+}
+
+} // namespace tumble
