@@ -6,6 +6,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Hinge.h"
+#include "platform/ui/UiTypes.h"
 
 namespace tumble {
 
@@ -15,6 +16,7 @@ void RegisterPlatformTypes()
     RegisterTypes<Body, Hinge, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider,
                   TileMapCollider>();
     RegisterTypes<AnimationPlayer>();
+    RegisterUiToolkitTypes();
     RegisterTypes<AdvertBoard, AdvertScreen>();
 }
 

@@ -7,6 +7,7 @@ namespace tumble {
 class UiCanvas;
 class UiControl;
 class UiInputField;
+struct InputEvent;
 
 // The UI as a whole: its canvases, the selected control, and the delivery of fingers and keys to controls.
 class Ui : public System {
@@ -23,7 +24,9 @@ public:
     static void Select(Ref<UiControl> aControl);
     // Clicks the selected control, when it is a button.
     static void ClickSelected();
-    // True from a key until the next touch.
+    // The selected control, when it lies in the front screen.
+    static Ref<UiControl> GetFocused();
+    // False from a touch until the next key.
     static bool IsFocusShown();
     // The field that typing goes into.
     static Ref<UiInputField> GetEditedField();
@@ -43,6 +46,10 @@ private:
     static void AddCanvas(UiCanvas& aCanvas);
     static void RemoveCanvas(UiCanvas& aCanvas);
     static void CountDispatcher(int aChange);
+    static State& GetState() { return *World::Use<Ui>().m_State; }
+
+    void Handle(const InputEvent& aEvent);
+    void FollowEditedField();
 
     std::unique_ptr<State> m_State;
 };

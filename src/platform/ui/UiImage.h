@@ -26,4 +26,7 @@ private:
     bool m_bFlipX = false;
 };
 
+// In coordinates with y up. The sprite's border keeps its size while there is room for it.
+void PaintSliced(Painter& aPainter, const Sprite& aSprite, const Rect& aPlace, const Color& aColor);
+
 } // namespace tumble

@@ -14,8 +14,8 @@ protected:
     virtual void Arrange(const std::vector<UiRect*>& aChildren, Vec2 aRoom) = 0;
     // aOffset runs right and down from the top left corner inside the padding.
     void Put(UiRect& aChild, Vec2 aOffset) const;
-    // When the layout grows, gives its object that length and the padding along one axis.
-    void GrowTo(int aAxis, float aLength) const;
+    // Gives its object that length and the padding along one axis. False when the layout does not grow.
+    bool GrowTo(int aAxis, float aLength) const;
 
 private:
     void OnLateFrame() override;

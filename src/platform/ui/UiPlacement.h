@@ -24,6 +24,7 @@ struct UiPlacement {
 
     UiPlacement PlaceChild(Entity& aChild) const;
     Rect Bounds() const { return toCanvas.Bounds(rect); }
+    Rect VisibleBounds() const;
     Vec2 ToLocal(Vec2 aCanvasPoint) const { return toCanvas.Inverse().Point(aCanvasPoint); }
     bool Covers(Vec2 aCanvasPoint) const;
     // Whether any of it can be seen, leaving aside what is drawn over it.

@@ -13,7 +13,7 @@ public:
 
     const std::string& GetText() const { return m_strText; }
     void SetText(std::string_view aText) { m_strText = aText; }
-    // As it reads, without tags.
+    // As it reads, without tags and with plain blanks.
     std::string GetPlainText() const;
 
     float GetFontSize() const { return m_fSize; }

@@ -21,6 +21,8 @@ public:
     // Whether touches and arrow keys select it.
     bool IsNavigable() const { return m_bNavigable; }
     bool IsHeld() const { return m_nFingers > 0; }
+    // Darkens it while it is held, and greys it while it is not interactable.
+    Color GetTint() const;
 
     // Where an arrow key leads. Without a usable one it leads to the nearest control that way.
     Ref<UiControl> GetNeighbour(UiDirection aDirection) const;
@@ -43,9 +45,12 @@ public:
     virtual bool Nudge(UiDirection /*aDirection*/) { return false; }
 
 private:
+    static Ref<UiControl> UiControl::*NeighbourField(UiDirection aDirection);
+
     bool m_bInteractable = true;
     bool m_bNavigable = true;
     int m_nFingers = 0;
+    bool m_bShowsPress = true;
     Ref<UiControl> m_Left;
     Ref<UiControl> m_Right;
     Ref<UiControl> m_Up;

@@ -22,12 +22,13 @@ public:
     void Type(std::string_view aText);
     void Compose(std::string_view aText);
     void EraseLast();
+    // Keeps a syllable that is still being composed.
+    void EndEditing() { SetText(GetText()); }
 
 private:
     void OnEnable() override;
-    void OnLateFrame() override;
 
-    // The longest start of the text that keeps to the limit and fits the box.
+    // As much of it as can be added within the limit and the box.
     std::string Admit(std::string_view aText) const;
     void Change(std::string aText, std::string aComposition);
     void Show() const;

@@ -34,6 +34,11 @@ protected:
 private:
     void OnLateFrame() override;
 
+    int GetAxis() const { return m_bVertical ? 1 : 0; }
+    float GetFraction() const;
+    // The points of the canvas that stand for the least and the greatest value.
+    std::pair<Vec2, Vec2> GetTravel() const;
+
     float m_fMin = 0;
     float m_fMax = 1;
     float m_fValue = 0;
