@@ -1,6 +1,13 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/LineView.h"
+#include "platform/graphics/ParticleEmitter.h"
+#include "platform/graphics/SpriteView.h"
+#include "platform/graphics/TileMap.h"
+#include "platform/graphics/TrailView.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/online/AdvertScreen.h"
 #include "platform/physics/Body.h"
@@ -18,6 +25,7 @@ void RegisterPlatformTypes()
     RegisterTypes<AnimationPlayer>();
     RegisterUiToolkitTypes();
     RegisterTypes<AdvertBoard, AdvertScreen>();
+    RegisterTypes<Camera, Light, LineView, ParticleEmitter, SpriteView, TileMap, TrailView>();
 }
 
 } // namespace tumble

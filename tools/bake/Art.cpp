@@ -1,8 +1,8 @@
 #include "Art.h"
 
-#include "../../src/platform/graphics/BakedArt.h"
 #include "ArtFile.h"
 #include "Hull.h"
+#include "platform/graphics/BakedArt.h"
 
 #include <fmt/format.h>
 #include <sstream>

@@ -6,7 +6,7 @@ namespace tumble {
 
 enum class LightKind { DIRECTIONAL, POINT };
 
-// The sun of a scene, or a lamp. A scene without a sun is in full daylight; lamps show mostly at night.
+// The sun of a scene, or a lamp. A scene without a sun is in full daylight; lamps show as the daylight fades.
 class Light : public Component {
 public:
     static void Describe(TypeBuilder<Light>& aType);

@@ -72,7 +72,7 @@ public:
     float speedLimit = 0;
 
     Spread size{1, 1};
-    Curve sizeOverLife;
+    NumberRamp sizeOverLife;
     // At birth, in degrees counter-clockwise.
     Spread rotation;
     Spread spin;

@@ -26,7 +26,7 @@ struct Ramp {
     std::vector<Key> keys;
 };
 
-using Curve = Ramp<float>;
+using NumberRamp = Ramp<float>;
 using Gradient = Ramp<Color>;
 
 } // namespace tumble

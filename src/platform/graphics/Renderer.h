@@ -30,7 +30,7 @@ public:
 private:
     struct Device;
 
-    Device& GetDevice();
+    void StartDevice();
     void Draw(const Rect& aViewport);
 
     std::unique_ptr<Display> m_Display;

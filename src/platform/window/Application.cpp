@@ -1,0 +1,56 @@
+#include "platform/window/Application.h"
+
+#include "platform/graphics/Renderer.h"
+#include "platform/window/WindowEvents.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tumble {
+namespace {
+
+// Holds the frames to the target rate, whatever the display's.
+class FramePacer {
+public:
+    // Waits until the next frame is due, and answers its length in seconds.
+    float Wait()
+    {
+        const Seconds lPeriod(1.0 / std::max(Time::GetTargetFrameRate(), 1));
+        m_Due += lPeriod;
+        std::this_thread::sleep_until(m_Due - kSlack);
+        const Moment lNow = SteadyClock::now();
+        // Frames that were lost are not made up for.
+        m_Due = std::max(m_Due, lNow - kSlack);
+        const Seconds lLength = lNow - std::exchange(m_Last, lNow);
+        // A frame that is on time counts as exactly one period, so that the timer's jitter does not show as judder.
+        return float((std::chrono::abs(lLength - lPeriod) < kSlack * 2 ? lPeriod : lLength).count());
+    }
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    using Moment = std::chrono::time_point<SteadyClock, Seconds>;
+
+    // Lets a display that runs a little off the target rate set the pace.
+    static constexpr Seconds kSlack{0.001};
+
+    Moment m_Last = SteadyClock::now();
+    Moment m_Due = m_Last;
+};
+
+} // namespace
+
+void RunApplication(World& aWorld, const std::string& aTitle)
+{
+    Renderer& lRenderer = Renderer::Get();
+    WindowEvents lEvents(lRenderer.OpenWindow(aTitle));
+    FramePacer lPacer;
+    while (!World::IsQuitRequested()) {
+        const float lLength = lPacer.Wait();
+        lEvents.Pump();
+        aWorld.RunFrame(lLength, [&lRenderer] { lRenderer.Present(); });
+    }
+    aWorld.Quit();
+}
+
+} // namespace tumble

@@ -1,0 +1,114 @@
+#include "platform/window/Display.h"
+
+#include "platform/base/Log.h"
+#include "platform/graphics/Painter.h"
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+namespace tumble {
+namespace {
+
+// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnNoDisplay()
+{
+    const std::string_view lDriver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") == nullptr && (lDriver == "offscreen" || lDriver == "dummy");
+}
+
+} // namespace
+
+Rect Letterbox(Vec2 aWindowSize)
+{
+    const float lScale = std::min(aWindowSize.x / kReferenceSize.x, aWindowSize.y / kReferenceSize.y);
+    const Vec2 lSize = glm::max(glm::round(kReferenceSize * lScale), Vec2(1));
+    const Vec2 lCorner = glm::floor((aWindowSize - lSize) / 2.0F);
+    return Rect::Between(lCorner, lCorner + lSize);
+}
+
+std::unique_ptr<Display> Display::OpenWindow(const std::string& aTitle)
+{
+    std::unique_ptr<Display> lDisplay(new Display());
+    // Fingers and the mouse are each read as themselves, and the click that brings the focus back counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
+        Fail("there is no display to open a window on");
+    }
+    lDisplay->Create(aTitle, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(lDisplay->m_Window, int(kReferenceSize.x / 2), int(kReferenceSize.y / 2));
+    SDL_GL_SetSwapInterval(1);
+    return lDisplay;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen()
+{
+    std::unique_ptr<Display> lDisplay(new Display());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const int lResult = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (lResult != 0) {
+        Fail(std::string("cannot draw without a display: ") + SDL_GetError());
+    }
+    lDisplay->Create("", SDL_WINDOW_HIDDEN);
+    return lDisplay;
+}
+
+void Display::Create(const std::string& aTitle, unsigned aFlags)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr lChannel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(lChannel, 8);
+    }
+    m_Window = SDL_CreateWindow(aTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(kReferenceSize.x),
+                                int(kReferenceSize.y), aFlags | SDL_WINDOW_OPENGL);
+    m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
+    if (!m_Context) {
+        Fail(std::string("cannot start OpenGL ES 2: ") + SDL_GetError());
+    }
+}
+
+Display::~Display()
+{
+    if (m_Context) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window) {
+        SDL_DestroyWindow(m_Window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Display::GetSize() const
+{
+    int lWidth = 0;
+    int lHeight = 0;
+    SDL_GetWindowSize(m_Window, &lWidth, &lHeight);
+    return {lWidth, lHeight};
+}
+
+Vec2 Display::ToReference(Vec2 aWindowPoint) const
+{
+    const Rect lPicture = Letterbox(GetSize());
+    return (aWindowPoint - lPicture.Min()) / lPicture.Size() * kReferenceSize;
+}
+
+Rect Display::GetViewport() const
+{
+    int lWidth = 0;
+    int lHeight = 0;
+    SDL_GL_GetDrawableSize(m_Window, &lWidth, &lHeight);
+    return Letterbox({lWidth, lHeight});
+}
+
+void Display::Swap()
+{
+    SDL_GL_SwapWindow(m_Window);
+}
+
+} // namespace tumble
