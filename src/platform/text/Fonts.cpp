@@ -97,6 +97,13 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& aGlyph)
 
 } // namespace
 
+bool Fonts::Has(char32_t aCode)
+{
+    TextStyle lBold;
+    lBold.bold = true;
+    return Library::Get().Find(aCode, {}).index != 0 && Library::Get().Find(aCode, lBold).index != 0;
+}
+
 float Fonts::Advance(char32_t aCode, const TextStyle& aStyle)
 {
     const FoundGlyph lGlyph = Library::Get().Find(aCode, aStyle);

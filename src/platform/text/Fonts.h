@@ -20,6 +20,8 @@ struct GlyphBitmap {
 // sans-serif one.
 class Fonts {
 public:
+    // Whether the character can be drawn in every style.
+    static bool Has(char32_t aCode);
     // How far the pen moves, in the unit of the style's size.
     static float Advance(char32_t aCode, const TextStyle& aStyle);
     // With aOutline above 0, the shape is widened by that many pixels all round.

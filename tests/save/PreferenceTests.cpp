@@ -1,0 +1,67 @@
+#include "platform/base/Device.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Preferences.h"
+#include "save/EncryptedPlayerPrefs.h"
+#include "support/TablesTest.h"
+
+namespace tumble {
+
+namespace {
+
+using GuardedPreferences = TablesTest;
+using Prefs = EncryptedPlayerPrefs;
+
+TEST_F(GuardedPreferences, AnEditedValueReadsAsTheDefault)
+{
+    Prefs::SetFloatGlobal("Volume", 0.5F);
+    const int lKeyNumber = Preferences::GetInt("Volume_used_key");
+    EXPECT_EQ(Preferences::GetString("Volume_encryption_check"),
+              Prefs::Md5(Format("float_{0}_{1}_500", build::kPreferenceKey, build::kPreferenceKeys.at(lKeyNumber))));
+
+    Preferences::SetFloat("Volume", 0.5004F);
+    EXPECT_EQ(Prefs::GetFloat("Volume", 9), 0.5004F);
+    for (const int lWrongNumber : {(lKeyNumber + 1) % 5, -1, 5}) {
+        Preferences::SetInt("Volume_used_key", lWrongNumber);
+        EXPECT_EQ(Prefs::GetFloat("Volume", 9), 9);
+    }
+    Preferences::SetInt("Volume_used_key", lKeyNumber);
+    Preferences::SetFloat("Volume", 0.6F);
+    EXPECT_EQ(Prefs::GetFloat("Volume", 9), 9);
+}
+
+TEST_F(GuardedPreferences, SlotKeysBelongToTheirSlot)
+{
+    Prefs::SetStringCurrentSlot("Word", "pine");
+    EXPECT_EQ(Prefs::GetStringGlobal("0_Word"), "pine");
+    EXPECT_EQ(Prefs::GetStringGlobal("Word", "none"), "none");
+    Slots().mCurrentSlotNumber = 1;
+    EXPECT_FALSE(Prefs::HasKey("Word"));
+
+    Slots().mCurrentSlotNumber = 0;
+    Prefs::DeleteKey("Word");
+    for (const char* lKey : {"0_Word", "0_Word_encryption_check", "0_Word_used_key"}) {
+        EXPECT_FALSE(Preferences::Has(lKey)) << lKey;
+    }
+}
+
+TEST_F(GuardedPreferences, SettingsSurviveARestartUnlessOutOfRange)
+{
+    Device::Get().language = "ko";
+    Slots().m_SettingData = {.m_fSoundFX = 0.25F,
+                             .m_fBGM = 7,
+                             .mLanguageCode = eSERVICE_LOCATIONS::MAX,
+                             .mTimeUIType = eTIME_UI::TIME_UI_NONE};
+    Slots().ApplySettings();
+    RunFrames();
+
+    RestartGame();
+    Slots().LoadSettings();
+    EXPECT_EQ(Slots().m_SettingData.m_fSoundFX, 0.25F);
+    EXPECT_EQ(Slots().m_SettingData.mTimeUIType, eTIME_UI::TIME_UI_NONE);
+    EXPECT_EQ(Slots().m_SettingData.m_fBGM, 0.5F);
+    EXPECT_EQ(Slots().m_SettingData.mLanguageCode, eSERVICE_LOCATIONS::KOR);
+}
+
+} // namespace
+
+} // namespace tumble

@@ -1,0 +1,247 @@
+#include "core/CommonObjectUtility.h"
+#include "data/items/ItemDataList.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "support/Mutation.h"
+#include "support/TablesTest.h"
+#include "world/events/EventUtility.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tumble {
+
+namespace {
+
+class SaveFile : public TablesTest {
+protected:
+    // A farmer with a hoe in hand, three tonics, a hat on, a lit camp and one past life.
+    SaveFile()
+    {
+        Slots().DefaultSetting();
+        Slots().SetName("김돌쇠");
+        for (const int lIndex : {1000, 1000, 1000, 525}) {
+            Slot().AddItemUnit(lIndex, 3, 0);
+        }
+        Slots().SetEquipmentItemIndexs({525, -1, 0, -1, -1, -1, -1, -1});
+        Slots().SetEquipmentSlotNumbers({2, -1, 0, -1, -1, -1, -1, -1});
+        Slots().SaveWayPoint("MainGameScene", 2);
+        Slot().mEventProgressData.push_back({"Elder", 1, 2, 0, ""});
+        const auto lPastLife = std::make_shared<LibraryData>();
+        lPastLife->mName = "Pak \"Bok\"";
+        lPastLife->mPassingTime = 0.1F;
+        lPastLife->mEquipments.fill(-1);
+        EventUtility::Instance().mListLibraryData = {lPastLife};
+        Slots().SavePlayData();
+    }
+
+    static SaveData& Slot() { return Slots().GetCurrentSaveData(); }
+    static std::string Json() { return PlayerDataManager::DataToJson(Slot()); }
+    static std::string Path() { return PlayerDataManager::GetPath(0); }
+
+    static std::string RunOpenssl(const char* aMode, const std::string& aInput)
+    {
+        std::string lKey;
+        for (const unsigned char lByte : std::string_view(build::kSaveKey, 16)) {
+            lKey += {"0123456789abcdef"[lByte / 16], "0123456789abcdef"[lByte % 16]};
+        }
+        const std::string lIn = Files::InDataDir("in");
+        const std::string lOut = Files::InDataDir("out");
+        Files::Write(lIn, aInput);
+        EXPECT_EQ(
+            std::system(Format("openssl enc {0} -aes-128-ecb -a -A -K {1} -in '{2}' -out '{3}'", aMode, lKey, lIn, lOut)
+                            .c_str()),
+            0);
+        return Files::Read(lOut).value_or("");
+    }
+};
+
+TEST_F(SaveFile, ASlotComesBackEqualAfterARestart)
+{
+    const std::string lSaved = Json();
+    RestartGame();
+    ASSERT_TRUE(Slots().LoadPlayData());
+    EXPECT_EQ(Json(), lSaved);
+    EXPECT_EQ(Slot().mLastSaveDateTime, "2026-05-01 12:00");
+    EXPECT_EQ(Slots().LoadWayPoint("MainGameScene", 2), eCAMP_STATE::Burn);
+    EXPECT_EQ(Slots().LoadWayPoint("MainGameScene", 1), eCAMP_STATE::No_Burn);
+    EXPECT_EQ(EventUtility::Instance().mListLibraryData, Slot().mListLibraryData);
+}
+
+TEST_F(SaveFile, OpensslReadsOurFileAndWeReadItsOwn)
+{
+    const std::string lJson = RunOpenssl("-d", Files::Read(Path()).value());
+    const Node lRecord = Node::ParseJson(lJson, "slot");
+    std::string lFields;
+    for (const Node::Entry& lEntry : lRecord.Entries()) {
+        lFields += lEntry.key + " ";
+    }
+    EXPECT_EQ(
+        lFields,
+        "mObjectData mWorldMapClearData mItemCount mListPlayerHavingItemIndex mListPlayerHavingItemEnchantType "
+        "mListPlayerHavingItemEnchantLevel mListPlayerHavingSkillIndex mQuickSkillIndexs mSelectedQuickSkillSlotIndex "
+        "mEquipmentItemIndexData mEquipmentItemSlotNumbers mListLibraryData mRealTimeSpwanObjectData "
+        "mEventProgressData "
+        "mWayPointData mWayPointName mLastLocalName mIsTutorialOpen mLastSaveDateTime ");
+    EXPECT_TRUE(Contains(lJson, R"("mWayPointData":[{"mFileName":"MainGameScene2","mState":2000}])"));
+
+    Files::Write(Path(), RunOpenssl("-e", ReplaceAll(lJson, R"("mGold":100)", R"("mGold":777)")) + "\n");
+    ASSERT_TRUE(Slots().LoadPlayData());
+    EXPECT_EQ(Slots().GetGold(), 777);
+}
+
+TEST_F(SaveFile, AFileThatCannotBeDecodedIsKeptAsideAndCountsAsNone)
+{
+    const std::string lGood = Files::Read(Path()).value();
+    const std::vector<std::string> lBroken{
+        "",
+        "not a save at all",
+        lGood.substr(0, lGood.size() / 2),
+        lGood.substr(0, 64),
+        PlayerDataManager::Encrypt(R"({"mObjectData":)"),
+        PlayerDataManager::Encrypt("null"),
+        PlayerDataManager::Encrypt(R"({"mListLibraryData":7})"),
+        PlayerDataManager::Encrypt(std::string(200000, '[') + std::string(200000, ']')),
+    };
+    const std::string lBefore = Json();
+    for (const std::string& lText : lBroken) {
+        Files::Write(Path(), lText);
+        EXPECT_FALSE(Slots().LoadPlayData());
+        EXPECT_FALSE(Slots().IsExistSaveData());
+        EXPECT_EQ(TakeErrors(), 1);
+        EXPECT_EQ(Json(), lBefore);
+    }
+    for (std::size_t i = 0; i < lBroken.size(); ++i) {
+        EXPECT_EQ(Files::Read(Format("{0}.unreadable-{1}", Path(), i + 1)), lBroken[i]);
+    }
+}
+
+TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)
+{
+    const SaveData lSave = PlayerDataManager::JsonToData(R"({
+        "mObjectData": {"mLevel": 3, "mGold": -5, "mHp": 900, "mMaxHp": 100, "mGender": 7, "mHairColor": 99, "mSkinColor": -2},
+        "mWorldMapClearData": [1, 0, 1, 1],
+        "mListPlayerHavingItemIndex": [0, 1000, 4242, 1000, 526],
+        "mListPlayerHavingItemEnchantType": [9, 2],
+        "mListPlayerHavingItemEnchantLevel": [50, 0, 0, 0, 0, 0, 0],
+        "mListPlayerHavingSkillIndex": [0, 999], "mQuickSkillIndexs": [999, 0], "mSelectedQuickSkillSlotIndex": 8,
+        "mEquipmentItemSlotNumbers": [1, 40, 0, 2],
+        "mListLibraryData": [{"mGender": -1, "mResultFame": -9, "mEquipments": [1000, -1, 6]}],
+        "mWayPointData": [{"mState": 5}], "aFieldOfTheFuture": 1})");
+    const ObjectData& lStats = lSave.mObjectData;
+    EXPECT_EQ(std::tuple(lStats.mGold, lStats.mHp, lStats.mEndurance), std::tuple(0, 100, 1));
+    EXPECT_EQ(std::tuple(lStats.mGender, lStats.mHairColor, lStats.mSkinColor), std::tuple(1, 19, 0));
+    EXPECT_EQ(lSave.mListPlayerHavingItemEnchantType, (std::vector{3, 2, 3, 3, 3}));
+    EXPECT_EQ(lSave.mListPlayerHavingItemEnchantLevel, (std::vector{10, 0, 0, 0, 0}));
+    EXPECT_EQ(lSave.mEquipmentItemSlotNumbers, (EquipmentNumbers{-1, -1, 0, 2, -1, -1, -1, -1}));
+    EXPECT_EQ(lSave.mEquipmentItemIndexData, (EquipmentNumbers{-1, -1, 0, 526, -1, -1, -1, -1}));
+    EXPECT_EQ(lSave.mListPlayerHavingSkillIndex, std::vector{0});
+    EXPECT_EQ(lSave.mQuickSkillIndexs, (std::vector{-1, 0}));
+    EXPECT_EQ(lSave.mSelectedQuickSkillSlotIndex, 1);
+    EXPECT_EQ(lSave.mListLibraryData.at(0)->mEquipments, (EquipmentNumbers{-1, -1, 6, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(lSave.mListLibraryData.at(0)->GetSpawnObjectString(), "Farmer_Reborn");
+    EXPECT_EQ(lSave.mWayPointData.at(0).mState, eCAMP_STATE::No_Burn);
+}
+
+TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)
+{
+    const std::vector<std::string> lPieces{"-",  "9",  "99999999999", "1e39", ".5",      "null",
+                                           "[]", "{}", ",",           "\"",   "\\u0000", "="};
+    const std::string lJson = Json();
+    const std::string lFile = Slots().GetEncryptedJsonString();
+    int lDecoded = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string lText =
+            i % 4 == 0 ? Mutate(lFile, lPieces) : PlayerDataManager::Encrypt(Mutate(lJson, lPieces));
+        try {
+            Slot() = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(lText);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        ++lDecoded;
+        ASSERT_EQ(PlayerDataManager::DataToJson(PlayerDataManager::JsonToData(Json())), Json());
+    }
+    EXPECT_GT(lDecoded, 200);
+}
+
+TEST_F(SaveFile, AFullDiskLeavesTheOldFileAndIsReported)
+{
+    rlimit lLimit{};
+    getrlimit(RLIMIT_FSIZE, &lLimit);
+    const rlimit lFull{100, lLimit.rlim_max};
+    const auto lHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &lFull);
+
+    Slots().SetGold(5000);
+    Slots().SavePlayData();
+    const std::string lCloudCopy = Slots().GetEncryptedJsonString();
+    Slots().SetGold(1);
+    EXPECT_ANY_THROW(Slots().SetDecryptedJsonStringToCurrnetSaveData(lCloudCopy));
+
+    setrlimit(RLIMIT_FSIZE, &lLimit);
+    std::signal(SIGXFSZ, lHandler);
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(Slots().GetGold(), 1);
+    ASSERT_TRUE(Slots().LoadPlayData());
+    EXPECT_EQ(Slots().GetGold(), 100);
+}
+
+TEST_F(SaveFile, BeingKilledWhileSavingLeavesAWholeSlot)
+{
+    Slots().SetExp(Slots().GetGold());
+    Slots().SavePlayData();
+    for (int i = 0; i < 200 || Slots().GetGold() == 100; ++i) {
+        const int lGoldBefore = Slots().GetGold();
+        const pid_t lSaver = fork();
+        ASSERT_GE(lSaver, 0);
+        while (lSaver == 0) {
+            Slots().SetAddGold(1);
+            Slots().SetAddExp(1);
+            Slots().SavePlayData();
+        }
+        usleep(useconds_t(Random::Range(0, 8000)));
+        kill(lSaver, SIGKILL);
+        waitpid(lSaver, nullptr, 0);
+
+        ASSERT_TRUE(Slots().LoadPlayData());
+        ASSERT_GE(Slots().GetGold(), lGoldBefore);
+        ASSERT_EQ(Slots().GetGold(), Slots().GetExp());
+    }
+}
+
+TEST_F(SaveFile, EverydayClothesAreFoundByRowAlsoBehindAStack)
+{
+    for (const int lIndex : {550, 1000, 551, 550}) {
+        Slot().AddItemUnit(lIndex, 3, 0);
+    }
+    EXPECT_EQ(Slots().GetDefaultEquipmentSlotNumbers(eGENDER::FEMALE), (EquipmentNumbers{5, -1, 0, 4, -1, -1, -1, -1}));
+}
+
+TEST_F(SaveFile, StacksAreSavedUnitByUnitAndBlanksNotAtAll)
+{
+    const std::shared_ptr<ItemBase> lTonics = ItemDataList::Instance().IndexToItem(1000)->CreateItem();
+    lTonics->SetValue(3);
+    Slot().SetItemsData({lTonics, std::make_shared<ItemBase>()});
+    EXPECT_EQ(Slot().mListPlayerHavingItemIndex, (std::vector{1000, 1000, 1000}));
+    EXPECT_EQ(Slot().mListPlayerHavingItemEnchantType, (std::vector{3, 3, 3}));
+}
+
+TEST_F(SaveFile, SumsStopAtTheirLimits)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Slots().SetAddGold(kMost);
+    Slots().SetAddExp(kMost);
+    Slots().SetAddExp(kMost);
+    Slots().SetAddMP(kMost);
+    Slots().SetHP(-4);
+    EXPECT_EQ(std::tuple(Slots().GetGold(), Slots().GetExp(), Slots().GetMP(), Slots().GetHP()),
+              std::tuple(kMost, kMost, 100, 0));
+}
+
+} // namespace
+
+} // namespace tumble
