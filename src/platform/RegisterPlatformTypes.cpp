@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawGroup.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/LineView.h"
 #include "platform/graphics/ParticleEmitter.h"
@@ -25,7 +26,7 @@ void RegisterPlatformTypes()
     RegisterTypes<AnimationPlayer>();
     RegisterUiToolkitTypes();
     RegisterTypes<AdvertBoard, AdvertScreen>();
-    RegisterTypes<Camera, Light, LineView, ParticleEmitter, SpriteView, TileMap, TrailView>();
+    RegisterTypes<Camera, DrawGroup, Light, LineView, ParticleEmitter, SpriteView, TileMap, TrailView>();
 }
 
 } // namespace tumble

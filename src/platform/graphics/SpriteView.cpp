@@ -37,9 +37,21 @@ void SpriteView::Describe(TypeBuilder<SpriteView>& aType)
     aType.Base<View>()
         .Field("sprite", &SpriteView::sprite)
         .Field("color", &SpriteView::color)
+        .Field("colorStrength", &SpriteView::colorStrength)
         .Field("flipX", &SpriteView::flipX)
         .Field("flipY", &SpriteView::flipY)
         .Field("size", &SpriteView::size);
+}
+
+Color SpriteView::GetDye() const
+{
+    if (colorStrength >= 1) {
+        return color;
+    }
+    const auto lWeaken = [this](float aChannel) {
+        return 1 + colorStrength * (aChannel > 1 ? std::log(aChannel) / 2 : std::max(aChannel, 0.0F) - 1);
+    };
+    return {lWeaken(color.r), lWeaken(color.g), lWeaken(color.b), color.a};
 }
 
 Affine SpriteView::GetMatrix() const
@@ -70,7 +82,7 @@ void SpriteView::Draw(Painter& aPainter) const
     if (material.shading == Shading::OUTLINE) {
         aPainter.DrawUpright(&GetOutline(), GetArea(), color * material.outlineColor);
     } else if (size == Vec2(0) && material.textureOffset == Vec2(0)) {
-        aPainter.DrawUpright(sprite->GetTexture().get(), GetArea(), color, kWholeTexture, material.shading);
+        aPainter.DrawUpright(sprite->GetTexture().get(), GetArea(), GetDye(), kWholeTexture, material.shading);
     } else {
         DrawRepeated(aPainter);
     }
@@ -91,7 +103,7 @@ void SpriteView::DrawRepeated(Painter& aPainter) const
             const Vec2 lShare = lPlace.Size() / lTile;
             const Rect lPart{lColumn.start, 1 - lRow.start - lShare.y, lShare.x, lShare.y};
             if (lPlace.w > 0 && lPlace.h > 0) {
-                aPainter.DrawUpright(sprite->GetTexture().get(), lPlace, color, lPart, material.shading);
+                aPainter.DrawUpright(sprite->GetTexture().get(), lPlace, GetDye(), lPart, material.shading);
             }
         }
     }

@@ -17,6 +17,8 @@ public:
 
     AssetRef<Sprite> sprite;
     Color color;
+    // Below 1 the colour works as a weak dye: it neither blackens the picture nor burns it out.
+    float colorStrength = 1;
     // Mirror the picture about its pivot.
     bool flipX = false;
     bool flipY = false;
@@ -31,6 +33,7 @@ private:
         AssetRef<Texture> picture;
     };
 
+    Color GetDye() const;
     Affine GetMatrix() const;
     Rect GetArea() const;
     void DrawRepeated(Painter& aPainter) const;

@@ -1,6 +1,7 @@
 #include "platform/graphics/View.h"
 
 #include "platform/content/Project.h"
+#include "platform/graphics/DrawGroup.h"
 #include "platform/graphics/Stage.h"
 #include "platform/graphics/Texture.h"
 #include "platform/objects/TypeBuilder.h"
@@ -59,8 +60,10 @@ void View::SetSortingLayer(std::string_view aName)
 
 bool View::IsBehind(const View& aOther) const
 {
-    if (m_Layer.index != aOther.m_Layer.index || m_nOrder != aOther.m_nOrder) {
-        return std::pair(m_Layer.index, m_nOrder) < std::pair(aOther.m_Layer.index, aOther.m_nOrder);
+    const std::tuple lPlace(m_Layer.index, m_nGroup, m_nOrder);
+    const std::tuple lOtherPlace(aOther.m_Layer.index, aOther.m_nGroup, aOther.m_nOrder);
+    if (lPlace != lOtherPlace) {
+        return lPlace < lOtherPlace;
     }
     const float lDepth = GetEntity().GetPosition().z;
     const float lOtherDepth = aOther.GetEntity().GetPosition().z;
@@ -69,6 +72,9 @@ bool View::IsBehind(const View& aOther) const
 
 void View::OnEnable()
 {
+    const Ref<DrawGroup> lGroup = GetEntity().GetComponentAbove<DrawGroup>();
+    m_nGroup = lGroup ? lGroup->GetSerial() : 0;
+
     std::vector<View*>& lViews = Stage::Get().m_listViews;
     m_nStageIndex = lViews.size();
     lViews.push_back(this);

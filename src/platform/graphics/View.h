@@ -7,8 +7,8 @@ namespace tumble {
 
 class Painter;
 
-// Anything that shows in the world. Views are drawn back to front by sorting layer, then order, then falling z, then
-// creation. Disabling one hides it.
+// Anything that shows in the world. Views are drawn back to front by sorting layer, then DrawGroup, then order, then
+// falling z, then creation. Disabling one hides it.
 class View : public Component {
 public:
     static void Describe(TypeBuilder<View>& aType);
@@ -54,6 +54,8 @@ private:
     };
 
     Layer m_Layer;
+    // The serial number of its DrawGroup; 0 without one.
+    std::uint64_t m_nGroup = 0;
     int m_nOrder = 0;
     std::size_t m_nStageIndex = 0;
     bool m_bAdvancing = false;

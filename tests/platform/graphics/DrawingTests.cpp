@@ -68,6 +68,19 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDepth)
     EXPECT_TRUE(Shows(kCenter, colors::kCyan));
 }
 
+TEST_F(DrawingTest, ALaterGroupCoversAnEarlierOneWhateverTheirOrders)
+{
+    Square({colors::kRed}, "{DrawGroup: {}, SpriteView: {order: 9}}");
+    Square({colors::kGreen}, "{DrawGroup: {}, SpriteView: {order: -9}}");
+    EXPECT_TRUE(Shows(kCenter, colors::kGreen));
+}
+
+TEST_F(DrawingTest, AWeakDyeLeavesThePictureVisible)
+{
+    Square({colors::kWhite}, "SpriteView: {color: [0, -0.5, 1, 1], colorStrength: 0.5}");
+    EXPECT_TRUE(Shows(kCenter, {0.5F, 0.5F, 1}));
+}
+
 TEST_F(DrawingTest, MirrorsScrollsAndRepeatsASprite)
 {
     const auto lView = Square({colors::kRed, colors::kBlue}, "{position: [0, 1], SpriteView: {}}");
