@@ -9,6 +9,7 @@ class GiantHuman final : public NpcPlayer {
 public:
     static void Describe(TypeBuilder<GiantHuman>& aType);
 
+    void SetCharacterStatus() override;
     void WalkStamp();
 
 private:

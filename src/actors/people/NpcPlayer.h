@@ -77,8 +77,6 @@ protected:
     // Equips the row's items, and the outfit's where the row asks for the kind's own.
     void EquipWithOutfit(const NpcPlayerData& aNPCPlayerData, const Outfit& aOutfit);
     void ChangeToRandomGender();
-    // For those who never run.
-    void SetWalkOnlyAnimationState(bool aRun, bool aWalkResult);
 
     virtual void AiUpdate();
     void AiInfoUpdate();
@@ -128,7 +126,7 @@ protected:
 
 private:
     void PayForDeath();
-    void TakeIntoHand(std::shared_ptr<ItemBase> aItem, eEQUIPMENT_SLOT_TYPE aSlot);
+    void PutIntoSlot(const std::shared_ptr<ItemBase>& aItem, eEQUIPMENT_SLOT_TYPE aSlot);
     void GuardUpdate();
     void PatrolUpdate();
     void MoveOnOpenGround(bool aReverse);

@@ -22,6 +22,7 @@ public:
     void Add(const Entity& aObject) { m_listSerials.push_back(aObject.GetSerial()); }
     // True when nothing is touched any more.
     bool Remove(const Entity& aObject);
+    bool IsEmpty() const { return m_listSerials.empty(); }
 
 private:
     std::vector<std::uint64_t> m_listSerials;

@@ -10,6 +10,7 @@ public:
     void LandChecking(const Entity& aTouched, bool aLand);
     // Ends an air stop.
     void SetNormal();
+    bool IsTouching() const { return !mListContactObjects.IsEmpty(); }
 
 private:
     void OnContactBegin(const Contact& aContact) override;

@@ -39,7 +39,7 @@ public:
     Vec2 GetPreVelocity() const;
     void DoAfter();
     void DoAbsoluteGameOverCheck();
-    static void TimeNormal();
+    void TimeNormal();
 
     // The flight and its end: BallObject.cpp
 
@@ -81,11 +81,13 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnPhysicsStep() override;
+    void OnPhysicsStep() override { m_bLaunchPending = false; }
     void OnFrame() override;
     void OnContactBegin(const Contact& aContact) override;
     void OnContactEnd(const Contact& aContact) override;
 
+    // Whether the body strikes people or passes through them.
+    static void SetPeopleSolid(bool aSolid);
     void FreeBody();
     void ScheduleFlight();
     // After that much real time, unless the ball is gone by then.
@@ -110,6 +112,7 @@ private:
     Vec2 mPreResultVector;
     // No physics step has run since the launch, so the body's speed is still that of standing.
     bool m_bLaunchPending = false;
+    bool m_bSlowMotion = false;
     Ref<SpriteView> mColorEffect;
     Ref<GroundChecker> mGroundChecker;
     Ref<Light> mColorEffectPointLight;

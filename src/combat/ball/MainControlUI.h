@@ -11,6 +11,9 @@ class UiImage;
 class UiSlider;
 class UiText;
 
+// The text of that key with the ratio in it, as a percentage with one decimal.
+std::string PercentText(std::string_view aTextKey, float aRatio);
+
 // The force panel of the HUD: two sliders for how hard the shot goes forward and upward. They lock once it is armed.
 class MainControlUI final : public Component {
 public:

@@ -58,6 +58,8 @@ private:
     // The marker's place, from -0.5 to 0.5, and whether it is on its way toward -0.5.
     float mRatio = 0;
     bool mPingPongValueState = false;
+    // The width that the perfect line has or is on its way to.
+    float m_fLineGoal = 0;
 };
 
 } // namespace tumble

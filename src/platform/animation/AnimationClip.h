@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation/Curve.h"
+#include "platform/animation/KeyCurve.h"
 #include "platform/content/Asset.h"
 #include "platform/content/Node.h"
 
@@ -19,7 +19,7 @@ public:
         std::string target;
         Property property = Property::Rotation;
         // Of a sprite track, its values number the clip's sprites.
-        Curve curve;
+        KeyCurve curve;
     };
 
     struct Event {

@@ -121,19 +121,19 @@ std::optional<float> ReadValue(const std::string& aText, const Node& aNode, Prop
     return std::array{lColor.r, lColor.g, lColor.b, lColor.a}.at(std::size_t(aProperty) - std::size_t(Property::Red));
 }
 
-void Amplify(std::vector<Curve::Key>& aKeys, float aGain)
+void Amplify(std::vector<KeyCurve::Key>& aKeys, float aGain)
 {
-    for (Curve::Key& lKey : aKeys) {
+    for (KeyCurve::Key& lKey : aKeys) {
         lKey.value *= aGain;
     }
 }
 
-void Delay(std::vector<Curve::Key>& aKeys, float aShift)
+void Delay(std::vector<KeyCurve::Key>& aKeys, float aShift)
 {
     if (aKeys.size() > 1 && aKeys.front().time == 0 && aKeys.back().time == 1) {
         aKeys.erase(aKeys.begin());
     }
-    for (Curve::Key& lKey : aKeys) {
+    for (KeyCurve::Key& lKey : aKeys) {
         lKey.time += aShift - std::floor(lKey.time + aShift);
     }
 }
@@ -189,7 +189,7 @@ ClipFile::ClipFile(const Node& aDocument)
         const auto lClip = std::make_shared<AnimationClip>(lDraft.clip);
         lClip->name = lName;
         for (const auto& [lChannel, lKeys] : lDraft.tracks) {
-            lClip->tracks.push_back({lChannel.first, lChannel.second, Curve(lKeys, lClip->loop)});
+            lClip->tracks.push_back({lChannel.first, lChannel.second, KeyCurve(lKeys, lClip->loop)});
         }
         lOwn.push_back(lClip);
     }
@@ -297,13 +297,13 @@ void ClipFile::ReadPoseKeys(const Node& aKeys, Draft& aDraft) const
     }
     for (auto& [lChannel, lKeys] : lTracks) {
         const std::optional<float> lRest = RestValue(lChannel.second);
-        for (const Curve::Key& lMoment : lMoments) {
-            if (lRest && std::ranges::count(lKeys, lMoment.time, &Curve::Key::time) == 0) {
+        for (const KeyCurve::Key& lMoment : lMoments) {
+            if (lRest && std::ranges::count(lKeys, lMoment.time, &KeyCurve::Key::time) == 0) {
                 lKeys.push_back(
                     {lMoment.time, *lRest, AnimationClip::Blends(lChannel.second) ? lMoment.ease : Ease::Step});
             }
         }
-        std::ranges::stable_sort(lKeys, {}, &Curve::Key::time);
+        std::ranges::stable_sort(lKeys, {}, &KeyCurve::Key::time);
         aDraft.tracks[lChannel] = lKeys;
         aDraft.posed.push_back(lChannel);
     }
@@ -339,7 +339,7 @@ void ClipFile::CopyTrack(const std::string& aKey, const Node& aNode, Draft& aDra
     }
 }
 
-void ClipFile::AddKey(const std::string& aKey, const Node& aValue, Curve::Key aAt, Draft& aDraft,
+void ClipFile::AddKey(const std::string& aKey, const Node& aValue, KeyCurve::Key aAt, Draft& aDraft,
                       std::map<Channel, Keys>& aTracks) const
 {
     const std::vector<std::string> lWords = Split(aValue.AsText(), " ");
@@ -362,7 +362,7 @@ void ClipFile::AddPose(const Node& aPose, Draft& aDraft) const
     for (const auto& [lKey, lValue] : lPose) {
         const Channel lChannel = ChannelsOf(lKey, lValue)[0];
         if (IsOffset(lChannel.second)) {
-            for (Curve::Key& lOwn : aDraft.tracks.try_emplace(lChannel, Keys(1)).first->second) {
+            for (KeyCurve::Key& lOwn : aDraft.tracks.try_emplace(lChannel, Keys(1)).first->second) {
                 lOwn.value += lValue.AsFloat();
             }
         }

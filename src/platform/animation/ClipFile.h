@@ -20,7 +20,7 @@ public:
 
 private:
     using Channel = std::pair<std::string, AnimationClip::Property>;
-    using Keys = std::vector<Curve::Key>;
+    using Keys = std::vector<KeyCurve::Key>;
     // From "object.property" to its value.
     using Pose = std::map<std::string, Node>;
 
@@ -41,7 +41,7 @@ private:
     void ReadPoseKeys(const Node& aKeys, Draft& aDraft) const;
     void ReadTrack(const std::string& aKey, const Node& aNode, Draft& aDraft) const;
     void CopyTrack(const std::string& aKey, const Node& aNode, Draft& aDraft) const;
-    void AddKey(const std::string& aKey, const Node& aValue, Curve::Key aAt, Draft& aDraft,
+    void AddKey(const std::string& aKey, const Node& aValue, KeyCurve::Key aAt, Draft& aDraft,
                 std::map<Channel, Keys>& aTracks) const;
     void AddPose(const Node& aPose, Draft& aDraft) const;
     void MergePose(const Node& aNode, Pose& aPose, int aDepth = 0) const;

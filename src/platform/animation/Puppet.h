@@ -27,7 +27,7 @@ private:
         Ref<SpriteView> view = {};
         Property property;
         // Null while it is on its way back to rest.
-        const Curve* curve = nullptr;
+        const KeyCurve* curve = nullptr;
         float rest = 0;
         // The value, as a clip writes it, that stands for the rest pose.
         float neutral = 0;

@@ -8,7 +8,7 @@
 namespace tumble {
 
 // A number that changes over the pass of a clip, from time 0 to time 1.
-class Curve {
+class KeyCurve {
 public:
     struct Key {
         float time = 0;
@@ -18,7 +18,7 @@ public:
     };
 
     // Needs at least one key. A looping curve leads from its last key back to its first.
-    Curve(std::vector<Key> aKeys, bool aLoop);
+    KeyCurve(std::vector<Key> aKeys, bool aLoop);
 
     float At(float aTime) const;
 

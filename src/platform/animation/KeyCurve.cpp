@@ -1,4 +1,4 @@
-#include "platform/animation/Curve.h"
+#include "platform/animation/KeyCurve.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ namespace tumble {
 namespace {
 
 // Adds the keys of the passes before and after, which the curve runs into at both its ends.
-std::vector<Curve::Key> WithNeighbourPasses(std::vector<Curve::Key> aKeys)
+std::vector<KeyCurve::Key> WithNeighbourPasses(std::vector<KeyCurve::Key> aKeys)
 {
     // A curve keyed at both ends may end elsewhere than it began, as a full turn does.
     float lGainPerPass = 0;
@@ -16,23 +16,23 @@ std::vector<Curve::Key> WithNeighbourPasses(std::vector<Curve::Key> aKeys)
         aKeys.pop_back();
     }
     const int lCount = int(aKeys.size());
-    std::vector<Curve::Key> lKeys;
+    std::vector<KeyCurve::Key> lKeys;
     for (int i = -2; i < lCount + 2; ++i) {
         const int lPass = (i + 2 * lCount) / lCount - 2;
-        const Curve::Key& lKey = aKeys[std::size_t(i - lPass * lCount)];
+        const KeyCurve::Key& lKey = aKeys[std::size_t(i - lPass * lCount)];
         lKeys.push_back({lKey.time + float(lPass), lKey.value + lGainPerPass * float(lPass), lKey.ease});
     }
     return lKeys;
 }
 
-float SlopeBetween(const Curve::Key& aFrom, const Curve::Key& aTo)
+float SlopeBetween(const KeyCurve::Key& aFrom, const KeyCurve::Key& aTo)
 {
     return aTo.time > aFrom.time ? (aTo.value - aFrom.value) / (aTo.time - aFrom.time) : 0;
 }
 
 } // namespace
 
-Curve::Curve(std::vector<Key> aKeys, bool aLoop)
+KeyCurve::KeyCurve(std::vector<Key> aKeys, bool aLoop)
 {
     std::ranges::stable_sort(aKeys, {}, &Key::time);
     for (const Key& lKey : aLoop ? WithNeighbourPasses(aKeys) : aKeys) {
@@ -46,7 +46,7 @@ Curve::Curve(std::vector<Key> aKeys, bool aLoop)
     }
 }
 
-float Curve::At(float aTime) const
+float KeyCurve::At(float aTime) const
 {
     const auto lTo = std::ranges::find_if(m_listKnots, [aTime](const Knot& aKnot) { return aKnot.time > aTime; });
     if (lTo == m_listKnots.begin()) {
