@@ -1,9 +1,16 @@
 #include "GameTypes.h"
 
+#include "combat/ball/BallObject.h"
+#include "combat/ball/EtcUI.h"
+#include "combat/ball/MainControlUI.h"
+#include "combat/ball/ShotControlUI.h"
 #include "platform/objects/TypeBuilder.h"
 
 namespace tumble {
 
-void RegisterCombatTypes() {}
+void RegisterCombatTypes()
+{
+    RegisterTypes<BallObject, MainControlUI, ShotControlUI, EtcUI>();
+}
 
 } // namespace tumble
