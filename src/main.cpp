@@ -1,1 +1,47 @@
-int main() {}
+#include "BuildSettings.h"
+#include "GameTypes.h"
+#include "platform/audio/Mixer.h"
+#include "platform/base/Device.h"
+#include "platform/objects/Scenes.h"
+#include "platform/window/Application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace {
+
+using namespace tumble;
+
+int Run(int aCount, char** aArguments)
+{
+    Device& lDevice = Device::Get();
+    CLI::App lCommand("Tumbleborn: each life is one throw toward the king.", "tumbleborn");
+    lCommand.set_version_flag("--version", std::string("Tumbleborn ").append(build::kVersion));
+    lCommand.add_option("--data-dir", lDevice.dataDir, "The folder for saves and settings (default: your data folder)");
+    lCommand.add_option("--account", lDevice.account, "Your name in the rankings (default: your login name)");
+    lCommand.add_option("--services", lDevice.servicesFile,
+                        "The file of rankings and cloud copies (default: in the data folder)");
+    CLI11_PARSE(lCommand, aCount, aArguments);
+
+    lDevice.language = Device::UserLanguage();
+    lDevice.Prepare();
+    RegisterGameTypes();
+    World lWorld;
+    Scenes::Load("LogoScene");
+    Mixer::Get().Connect(Speakers::OpenDefault());
+    RunApplication(lWorld, "Tumbleborn");
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int aCount, char** aArguments)
+{
+    try {
+        return Run(aCount, aArguments);
+    } catch (const std::exception& lError) {
+        std::fprintf(stderr, "tumbleborn: %s\n", lError.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawGroup.h"
 #include "platform/graphics/Light.h"
@@ -20,7 +21,7 @@ namespace tumble {
 
 void RegisterPlatformTypes()
 {
-    RegisterTypes<Component>();
+    RegisterTypes<SoundSource>();
     RegisterTypes<Body, Hinge, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, EdgeCollider,
                   TileMapCollider>();
     RegisterTypes<AnimationPlayer>();

@@ -46,6 +46,12 @@ Device& Device::Get()
     return sDevice;
 }
 
+std::string Device::UserLanguage()
+{
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> lLocales(SDL_GetPreferredLocales(), SDL_free);
+    return lLocales && lLocales->language ? lLocales->language : "en";
+}
+
 void Device::Prepare()
 {
     dataDir = dataDir.empty() ? UserDataDir() : dataDir;

@@ -15,6 +15,8 @@ struct Device {
     std::string servicesFile;
 
     static Device& Get();
+    // The language that the system is set to.
+    static std::string UserLanguage();
 
     // Fills what was left empty with the user's defaults and makes the data folder.
     // Fails when nothing can be written there.
