@@ -1,5 +1,6 @@
 #include "Art.h"
 #include "ContactSheet.h"
+#include "Sound.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -11,7 +12,9 @@ using namespace tumble::bake;
 
 int Bake(const Path& aContent, const Path& aOut, unsigned aThreadCount)
 {
-    const std::vector<Job> lJobs = ArtJobs(aContent, aOut);
+    std::vector<Job> lJobs = SoundJobs(aContent, aOut);
+    const std::vector<Job> lArtJobs = ArtJobs(aContent, aOut);
+    lJobs.insert(lJobs.end(), lArtJobs.begin(), lArtJobs.end());
     const JobReport lReport = RunJobs(lJobs, aThreadCount);
     WriteArtIndex(aContent, aOut);
     fmt::print("baked {} of {} files\n", lReport.baked, lJobs.size());
