@@ -75,8 +75,7 @@ Ref<Body> Collider::GetBody() const
 
 Entity& Collider::GetOwner() const
 {
-    const Body* lBody = m_Native ? m_Body : Body::FindSimulated(&GetEntity());
-    return lBody ? lBody->GetEntity() : GetEntity();
+    return m_Owner ? *m_Owner : GetEntity();
 }
 
 Rect Collider::GetBounds() const
@@ -144,6 +143,7 @@ void Collider::Attach()
 {
     const b2BodyDef lStaticAtOrigin;
     m_Body = Body::FindSimulated(&GetEntity());
+    m_Owner = m_Body ? &m_Body->GetEntity() : nullptr;
     m_Native = m_Body ? m_Body->m_Native : Simulation::Get().GetNative().CreateBody(&lStaticAtOrigin);
     m_bShapeStale = true;
 }

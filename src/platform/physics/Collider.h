@@ -23,7 +23,7 @@ public:
     void SetOffset(Vec2 aOffset) { Change(m_vOffset, aOffset); }
 
     Ref<Body> GetBody() const;
-    // The object of its body, or its own without one.
+    // The object of the body that it was last simulated on, or else its own.
     Entity& GetOwner() const;
     // In the world, also while it is switched off.
     Rect GetBounds() const;
@@ -76,6 +76,8 @@ private:
     // Null for a static collider, which has a native body of its own.
     Body* m_Body = nullptr;
     b2Body* m_Native = nullptr;
+    // Outlasts the attachment, so that the end of a contact reaches the object that heard of its beginning.
+    Ref<Entity> m_Owner;
     std::vector<b2Fixture*> m_listFixtures;
     Affine m_BuiltMap;
     std::uint32_t m_nSeenVersions = 0;
