@@ -278,6 +278,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnDisable() override;
 
     // A hit has left the actor alive; a hit has taken its last HP; the death fade has ended.
     virtual void Hited() = 0;
@@ -309,6 +310,7 @@ protected:
     Ref<GuageBar> m_HpBigTopGuageBar;
 
 private:
+    void ReleaseGuage();
     void SpwanCaption(Ref<Entity>& aCaption, std::string_view aTextKey, Color aColor);
     void PlayHitSound(eFX_SOUND_CLIP aSound, Vec3 aContactPoint);
     eFX_SOUND_CLIP SetMetalSound(Vec3 aContactPoint, eFX_SOUND_CLIP aSound);
@@ -320,6 +322,9 @@ private:
     Routine RunDebuff(eDEBUFF_STATE aDebuff, float aInterval, int aPower, Ref<BaseObject> aAttacker);
     void SpwanBodyParticle(std::string_view aTag);
     Routine ReleaseParts(Ref<Entity> aPart);
+
+    // The boss whose HP the HUD's one big bar shows.
+    static inline Ref<BaseObject> sGuageOwner;
 
     bool m_bBurning = false;
     bool m_bDarkBurn = false;

@@ -3,14 +3,15 @@
 #include "actors/BaseObject.h"
 
 #include <array>
+#include <optional>
 
 namespace tumble {
 
 class AirChecker;
 class CollChecker;
 class ItemBase;
-class PersonalityData;
 class Sprite;
+struct PersonalityData;
 enum class eENCHANT_TYPE;
 enum class eWEAPON_TYPE;
 
@@ -261,6 +262,10 @@ public:
     int GetInventorySlot(int aIndex) const;
     // False, with nothing changed, when there are too few or the item cannot be used.
     bool UsingItemFromIndex(int aIndex, int aUsingCount);
+    // Takes units off the row at that position when the item accepts being used. An emptied row goes.
+    bool UseUpRow(int aPosition, int aCount, bool aDoReSetAnimation);
+    // Null when there is no row at that position.
+    std::shared_ptr<ItemBase> GetInventoryRow(int aPosition) const;
     // The equipment slot of the row at that position; -1 for a row that is no equipment.
     int SelectedItemTypeToEquipmentSlotIndex(int aTargetSlotNumber) const;
     void AllReleaseHandEquipment(bool aDoReSetAnimation);
@@ -386,7 +391,11 @@ protected:
     // The animation controller's flags; without a controller they read false and keep nothing.
     bool GetAnimatorFlag(std::string_view aFlag) const;
     void SetAnimatorFlag(std::string_view aFlag, bool aOn);
+    void SetAnimatorFlagsOff(std::initializer_list<std::string_view> aFlags);
     void SetAnimatorSpeed(float aSpeed);
+    void PlayAnimation(std::string_view aState);
+    // The controller shows a jump or a fall.
+    bool IsShownInAir() const;
 
     void Hited() override {}
     void Killed() override { SetState(eOBJECT_STATE::DIE); }
@@ -423,6 +432,12 @@ protected:
     void ClimbUpdate(float aClimbInputValue, bool aRun);
     void FloorUpdate(float aClimbInputValue);
     void JumpTick(float aJumpValue);
+    // aDir is as GetDir answers it.
+    void Face(int aDir, Vec3 aSize);
+    // A guard and a drawn bow do not turn with the walk.
+    bool KeepsFacing() const;
+    // It has no body, hangs in the air, is stunned, or the picture is fading out.
+    bool IsBodyHeld() const;
     // Whether the state lets the body be pushed at all.
     bool IsMoveCondition() const;
     // The weight rate where it sets a speed or a cost: never below 0.
@@ -432,8 +447,6 @@ protected:
     // Sets the playback speed that suits the attack of that name.
     void SetAttackSpeed(std::string_view aAnimationName);
     std::string AimedArrowShotString() const;
-    // Takes units off the row at that position when the item accepts being used. An emptied row goes.
-    bool UseUpRow(int aPosition, int aCount, bool aDoReSetAnimation);
 
 private:
     void FindBodyParts();
@@ -443,20 +456,25 @@ private:
     void RestBow();
     bool IsOverloaded() const;
     void LimitHorizontalSpeed(float aLimit);
+    void SetForwardSpeed(float aSpeed);
+    Ref<Collider> FeetCollider() const;
     void SpwanDust(std::string_view aTag, Vec3 aPoint);
+    void SpwanLandingDust();
     Vec3 BelowAirProbe(Vec2 aOffset) const;
+    bool IsAttackBlocked() const;
+    // Shows the caption when it has not.
+    bool HasStaminaFor(float aWeight);
     std::string ComposeAttackName();
     std::string RaiseGuard();
-    std::string WeaponPartOf(const ItemBase& aItem, Ref<HandEquipControl> aHand);
+    std::string ComposeArmedAttack(const ItemBase& aItem, Ref<HandEquipControl> aHand);
+    std::string JoinAttackName(const ItemBase& aItem);
     void BreakGuard(Ref<HandEquipControl> aAttackerHand, float aNeedStamina);
     void EndTrail(Ref<HandEquipControl> aHand, std::string_view aMethodAfterTrail);
     Ref<HandEquipControl> CastingHand(eSTATE_CASTING_TYPE aCastingType) const;
     void ReturnCastingParticles();
     void TakeArrow(Vec2 aForwardOffset, Vec2 aForwardLaunch);
     void ReleaseRow(int aPosition);
-
-    std::vector<Ref<Collider>> m_listPartsColliders;
-    bool m_bPartsCollidersFound = false;
+    static void SortHand(Ref<HandEquipControl> aHand, std::string_view aSortingLayer, std::optional<int> aOrder = {});
 };
 
 } // namespace tumble

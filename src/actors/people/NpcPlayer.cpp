@@ -118,6 +118,7 @@ void NpcPlayer::OnFrame()
 // Switching the object off ends its routines. With their flags left on, none would ever be started again.
 void NpcPlayer::OnDisable()
 {
+    CharacterObject::OnDisable();
     if (!GetEntity().IsActive()) {
         m_bWaitRoutineRunning = m_bPatrolRoutineRunning = m_bNowAiWait = false;
     }

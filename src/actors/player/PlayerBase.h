@@ -115,13 +115,19 @@ private:
     void RollIdentity();
     void LoadStats();
     void LevelUpCheck();
+    void WearSavedEquipment(bool aDoReSetAnimation);
+    static bool IsShotArmed();
     void EquipBow(int aPosition, bool aDoReSetAnimation);
-    // Puts the row into the slot in place of what was there. False when it was there already.
-    bool Wear(int aPosition, eEQUIPMENT_SLOT_TYPE aSlot);
+    // Puts the row into the slot in place of what was there.
+    void Wear(int aPosition, eEQUIPMENT_SLOT_TYPE aSlot, bool aDoReSetAnimation);
+    void ShowEquipment(int aPosition, eEQUIPMENT_SLOT_TYPE aSlot, bool aDoReSetAnimation);
     void TakeIntoHand(Ref<HandEquipControl> aHand, int aSlotNumber, bool aDoReSetAnimation);
+    void ShowQuickCount();
     void LaunchUpdate();
+    std::string OrdinaryBlowName() const;
     std::string ChooseSwing(const std::string& aComposedName) const;
 
+    int m_nShownQuickCount = 0;
     bool m_bLaunchRequested = false;
     // The attack whose clip the swing state plays now.
     std::string m_strSwingClipName;

@@ -12,7 +12,6 @@ public:
     Ref<BaseObject> m_BaseObject;
 
 protected:
-    void OnCreate() override;
     void OnFirstFrame() override;
 };
 

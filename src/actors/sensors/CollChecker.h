@@ -16,7 +16,10 @@ private:
     void OnTriggerBegin(Collider& aOther) override;
     void OnTriggerEnd(Collider& aOther) override;
     bool IsFriend(Ref<BaseObject> aOther) const;
+    // Until it has been told the speed it has none to restore.
+    bool IsWired() const { return m_bKnowsSpeed && m_BaseObject; }
 
+    bool m_bKnowsSpeed = false;
     float m_fOrgMaxMoveSpeed = 0;
     float m_fModifyMaxMoveSpeed = 0;
     Ref<Collider> m_LastCollider;

@@ -31,6 +31,8 @@ public:
     void SetFirstSprite();
     void SetCurrentIndexSprite();
     Ref<SpriteView> GetView() const;
+    // The width of the sprite shown; 0 without one.
+    float GetShownWidth() const;
     // The hand's one collider; none before it is first equipped.
     Ref<Collider> GetCollider() const { return m_Collider; }
 
@@ -93,8 +95,6 @@ private:
     void ApplyEnchantLook();
     void SetSwooshiTex(eENCHANT_TYPE aEnchantType);
     void PlaceTrail(Vec2 aPosition, float aStartWidth);
-    // The width of the sprite shown; 0 without one.
-    float GetShownWidth() const;
 
     Ref<Collider> m_Collider;
 };
