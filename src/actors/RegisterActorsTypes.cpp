@@ -1,5 +1,12 @@
 #include "GameTypes.h"
 
+#include "actors/creatures/InfestedArcher.h"
+#include "actors/creatures/InfestedCitizen_Reborn.h"
+#include "actors/creatures/InfestedDog.h"
+#include "actors/creatures/InfestedSolider.h"
+#include "actors/enemies/DamegePoint.h"
+#include "actors/enemies/Drauven.h"
+#include "actors/enemies/EyeMon.h"
 #include "actors/people/Champions.h"
 #include "actors/people/NpcArcher.h"
 #include "actors/people/NpcPlayerLoader.h"
@@ -23,6 +30,9 @@ void RegisterActorsTypes()
 {
     RegisterTypes<PlayerBase, GroundChecker, AirChecker, TopCollChecker, ForwardChecker, SightChecker, CollChecker,
                   DirChecker, TopLimit, SpawnArea>();
+    RegisterTypes<InfestedCitizen, InfestedCitizen_Reborn, InfestedArcher, InfestedSolider, FourLegsObjectBase,
+                  InfestedDog>();
+    RegisterTypes<DamegePoint, Boss, Drauven, EyeMon>();
     RegisterTypes<NpcPlayerLoader, NpcPlayer, NpcPlayer_Reborn, Citizen, Noble, Slave, Slave_Move, Slave_female,
                   GiantHuman, RedKnight, NpcArcher>();
 }

@@ -6,6 +6,11 @@
 #include "combat/ball/ShotControlUI.h"
 #include "combat/equipment/ArmorEquipControl.h"
 #include "combat/equipment/BowWeaponControl.h"
+#include "combat/bullets/BaseArrow.h"
+#include "combat/bullets/BaseMovingLaserMissile.h"
+#include "combat/bullets/SplashEffect.h"
+#include "combat/effects/ParticleControl.h"
+#include "combat/effects/ParticleEffectObject.h"
 #include "platform/objects/TypeBuilder.h"
 
 namespace tumble {
@@ -13,6 +18,8 @@ namespace tumble {
 void RegisterCombatTypes()
 {
     RegisterTypes<HandEquipControl, BowWeaponControl, ArmorEquipControl>();
+    RegisterTypes<ParticleBulletControl, BaseShotAttackSkill, BaseArrow, BaseLaserMissile, BaseMovingLaserMissile,
+                  SplashEffect, ParticleControl, ParticleEffectObject>();
     RegisterTypes<BallObject, MainControlUI, ShotControlUI, EtcUI>();
 }
 

@@ -7,7 +7,6 @@ namespace tumble {
 namespace {
 
 constexpr float kRestedStaminaRatio = 0.9F;
-constexpr float kStandSeconds = 0.5F;
 constexpr float kPatrolSeconds = 5;
 
 } // namespace
@@ -189,10 +188,21 @@ void NpcPlayer::JumpCheck()
     m_bDoJump = true;
 }
 
-void NpcPlayer::StandAndWait()
+bool NpcPlayer::TryAttackAnimation(std::string_view aAnimationName)
+{
+    CheckDir();
+    if (!AttackingCondition()) {
+        return false;
+    }
+    ReadyToAttack();
+    DoAttackAnimation(aAnimationName, true);
+    return true;
+}
+
+void NpcPlayer::StandAndWait(float aSec)
 {
     if (!m_bWaitRoutineRunning) {
-        StartRoutine(WaitAfterNormalState(kStandSeconds));
+        StartRoutine(WaitAfterNormalState(aSec));
     }
 }
 

@@ -43,6 +43,7 @@ public:
 
     void SetSightObject(Ref<BaseObject> aSightdObject) override;
     void SetLastAttackMeObject(Ref<BaseObject> aBaseObject) override;
+    virtual void CheckTargetAndState();
     // While this holds the AI does nothing.
     bool IsBreakCondition() const { return m_bCriticalDamegeState || IsDown() || m_bStuned; }
     bool AttackingCondition() const { return !GetAnimatorFlag("Attacking"); }
@@ -83,7 +84,6 @@ protected:
     // Decides, if this person takes decisions at all.
     void CheckState();
     virtual void DoCurrentStateAction();
-    virtual void CheckTargetAndState();
     // The last attacker, or else whoever is in sight.
     void ChooseTarget();
     // Does what every decision begins with, and answers whether a living target is left to decide about.
@@ -116,7 +116,10 @@ protected:
     // Dropped while another delayed action is pending. The action ends with the person, so it may capture `this`.
     void WaitAfterCall(VoidType aMethod, float aSec);
     // Stands for a moment and then returns to NORMAL, unless it is already doing so.
-    void StandAndWait();
+    void StandAndWait(float aSec = 0.5F);
+    bool IsStandingAndWaiting() const { return m_bWaitRoutineRunning; }
+    // Faces the target and begins the attack of that name. False while another attack is still playing.
+    bool TryAttackAnimation(std::string_view aAnimationName);
 
     // What the archers, sound or infested, do in place of the steps above: NpcArcher.cpp
 

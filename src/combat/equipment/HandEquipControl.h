@@ -6,6 +6,7 @@
 
 namespace tumble {
 
+class BaseObject;
 class ParticleEmitter;
 class Sprite;
 class SpriteView;
@@ -85,6 +86,8 @@ protected:
 
 private:
     void OnEnable() override;
+    // Switching the wielder off ends its routines, and must not leave it frozen.
+    void OnDisable() override { EndHitStop(); }
     void OnContactBegin(const Contact& aContact) override;
     void OnContactStay(const Contact& aContact) override;
 
@@ -96,7 +99,19 @@ private:
     void SetSwooshiTex(eENCHANT_TYPE aEnchantType);
     void PlaceTrail(Vec2 aPosition, float aStartWidth);
 
+    // A light shield in the left hand strikes nobody.
+    bool OnlyGuards() const;
+    bool CanStrike(BaseObject& aTarget) const;
+    void StrikeGuard(CharacterObject& aTarget, Ref<HandEquipControl> aGuardingHand, Vec3 aPoint, bool aWithWeapon);
+    void ClashWeapons(CharacterObject& aOpponent, Entity& aOtherHand, Vec3 aPoint);
+    void StrikeBody(BaseObject& aTarget, Vec3 aPoint);
+    void BlockBullet(Entity& aBullet, Vec3 aPoint);
+    void StartHitStop();
+    void EndHitStop();
+    Ref<HandEquipControl> OtherHandInHitStop() const;
+
     Ref<Collider> m_Collider;
+    float m_fSpeedBeforeHitStop = 1;
 };
 
 } // namespace tumble
