@@ -3,6 +3,8 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Contact.h"
 
+#include <box2d/b2_distance.h>
+
 namespace tumble {
 namespace {
 
@@ -20,6 +22,20 @@ bool IsLanding(b2Contact& aContact, bool aFloorIsFirst)
         aContact.GetFixtureB()->GetBody()->GetLinearVelocity() - aContact.GetFixtureA()->GetBody()->GetLinearVelocity();
     return lManifold.normal.y * lSign > kLeastUpwardNormal && lManifold.separations[0] > kDeepestOverlap &&
            b2Dot(lRelative, lManifold.normal) < kFastestRise;
+}
+
+float GapOf(const b2Contact& aContact)
+{
+    b2DistanceInput lInput;
+    lInput.proxyA.Set(aContact.GetFixtureA()->GetShape(), aContact.GetChildIndexA());
+    lInput.proxyB.Set(aContact.GetFixtureB()->GetShape(), aContact.GetChildIndexB());
+    lInput.transformA = aContact.GetFixtureA()->GetBody()->GetTransform();
+    lInput.transformB = aContact.GetFixtureB()->GetBody()->GetTransform();
+    lInput.useRadii = true;
+    b2SimplexCache lCache{};
+    b2DistanceOutput lOutput{};
+    b2Distance(&lOutput, &lCache, &lInput);
+    return lOutput.distance;
 }
 
 bool IsGoingAway(const Entity& aEntity)
@@ -115,7 +131,7 @@ void Touches::Report()
     m_listNotices.clear();
     for (auto lEntry = m_Pairs.begin(); lEntry != m_Pairs.end();) {
         Pair& lPair = lEntry->second;
-        if (lPair.contactCount == 0 && !lPair.touchedInStep) {
+        if (lPair.contactCount == 0 && !lPair.touchedInStep && !IsStillClose(lPair)) {
             m_listNotices.push_back({TouchPhase::End, lPair});
             lEntry = Erase(lEntry);
             continue;
@@ -190,6 +206,26 @@ void Touches::Measure(Pair& aPair)
     const bool lPointsAtFirst = &ColliderOf(*aPair.latest->GetFixtureB()) == aPair.first;
     aPair.point = FromNative(lManifold.points[0]);
     aPair.normal = FromNative(lPointsAtFirst ? lManifold.normal : -lManifold.normal);
+}
+
+// A foot that skips a hair's breadth over a bend in the ground has not left it.
+bool Touches::IsStillClose(const Pair& aPair) const
+{
+    constexpr float kWidestGap = 0.02F;
+    const Collider& lMoving = aPair.first->m_Body ? *aPair.first : *aPair.second;
+    if (!lMoving.m_Native || aPair.passing || aPair.first->m_bTrigger || aPair.second->m_bTrigger ||
+        !m_Layers.Push(aPair.first->GetEntity().GetLayer(), aPair.second->GetEntity().GetLayer())) {
+        return false;
+    }
+    for (const b2ContactEdge* lEdge = lMoving.m_Native->GetContactList(); lEdge; lEdge = lEdge->next) {
+        b2Contact& lContact = *lEdge->contact;
+        if (KeyOf(ColliderOf(*lContact.GetFixtureA()), ColliderOf(*lContact.GetFixtureB())) ==
+                KeyOf(*aPair.first, *aPair.second) &&
+            GapOf(lContact) < kWidestGap) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Touches::IsAtRest(const Pair& aPair)

@@ -54,6 +54,7 @@ private:
     Pair& PairOf(Collider& aCollider, Collider& aOther);
     std::map<Key, Pair>::iterator Erase(std::map<Key, Pair>::iterator aPair);
     static void Measure(Pair& aPair);
+    bool IsStillClose(const Pair& aPair) const;
     static bool IsAtRest(const Pair& aPair);
     static void Deliver(const Notice& aNotice);
 
