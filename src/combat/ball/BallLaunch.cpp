@@ -10,6 +10,7 @@
 #include "core/graphics/GraphicsUtility.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/ParticleEmitter.h"
+#include "platform/graphics/TrailView.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Physics.h"
@@ -77,6 +78,9 @@ void BallObject::FreeBody()
     }
     mRigidbody->SetFixedRotation(false);
     SetPeopleSolid(true);
+    if (mTrail) {
+        mTrail->SetEnabled(true);
+    }
 }
 
 void BallObject::ScheduleFlight()
