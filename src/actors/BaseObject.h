@@ -163,6 +163,8 @@ public:
     void TurnBackObjectPool(std::string_view aTag);
 
     // Death
+    // A hit has taken its last HP, or the ground is deadly.
+    virtual void Killed() = 0;
 
     // Lets the body go limp. With a part name only that part does, and it is cut loose.
     void KillRegDoll(Vec2 aImpulse, std::string_view aPartName, bool aRemovePhysics);
@@ -280,9 +282,8 @@ protected:
     void OnPhysicsStep() override;
     void OnDisable() override;
 
-    // A hit has left the actor alive; a hit has taken its last HP; the death fade has ended.
+    // A hit has left the actor alive; the death fade has ended.
     virtual void Hited() = 0;
-    virtual void Killed() = 0;
     virtual void AfterDie() = 0;
     // The damage step of DoDamege, in the colour and with the gauge of this kind of actor.
     virtual int DamegeByKind(int aDamege);

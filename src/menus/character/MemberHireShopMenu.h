@@ -20,7 +20,7 @@ class MemberHireShopMenu : public UIAutoLinkBase {
 public:
     static void Describe(TypeBuilder<MemberHireShopMenu>& aType);
 
-    void CallSetCharacterDetailData(const Params& aParams);
+    void CallSetCharacterDetailData(const CallbackParams& aParams);
     void SetCharacterDetailData(CharacterObject& aCharacter);
     void CreateInventorySlots(const std::vector<std::shared_ptr<ItemBase>>& aItems, const Ref<Entity>& aLayer);
     void CreateSkillSlots(const std::vector<std::shared_ptr<SkillBase>>& aSkills, const Ref<Entity>& aLayer);

@@ -4,7 +4,7 @@
 
 namespace tumble {
 
-class LibraryData;
+struct LibraryData;
 class Template;
 class UiRect;
 class UiText;

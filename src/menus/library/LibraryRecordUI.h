@@ -5,12 +5,15 @@
 namespace tumble {
 
 class CharModelViewUI;
-class LibraryData;
+struct LibraryData;
 
 // An open book: a story box that tells one life, beside its figure and its numbers. Also the journal after a run.
 class LibraryRecordUI : public StoryBox {
 public:
     static void Describe(TypeBuilder<LibraryRecordUI>& aType);
+
+    // Opens the reader on that record.
+    static void Open(const std::shared_ptr<LibraryData>& aLibraryData);
 
     void SetLibraryData(std::shared_ptr<LibraryData> aLibraryData);
     std::string GetGenerateResultText() const;

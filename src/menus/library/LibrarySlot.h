@@ -4,7 +4,7 @@
 
 namespace tumble {
 
-class LibraryData;
+struct LibraryData;
 class UiText;
 
 // One book on the shelf. Its buttons read the record, or ask whether to sell it or to bring its person back.
@@ -21,9 +21,6 @@ public:
     Ref<UiText> mName;
 };
 
-// The gold paid for a record, and asked for its return.
-int DeleteReward(int aFame, int aCombo);
-int ResurrectionCost(int aFame);
 // A name as it runs down a book's spine.
 std::string VerticalText(std::string_view aText);
 

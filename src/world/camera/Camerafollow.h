@@ -13,6 +13,8 @@ public:
     void FallowUpdate();
 
     bool m_bWorldMap = false;
+    // Half the height of the view on the world map, at which its painting shows at its own size.
+    float m_fWorldMapSize = 3.2F;
     Ref<Entity> m_WolrdMapPlayerPoint;
     Ref<Entity> m_BGM;
     Ref<Entity> m_BgBaseLayer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CSVReader.h"
+#include "data/CsvRow.h"
 #include "platform/objects/Component.h"
 #include "world/events/GameEvent.h"
 #include "world/events/NpcContents.h"
@@ -14,6 +14,9 @@ namespace tumble {
 // the script's name, and a row of one script can move another, which is how talks unlock each other.
 class EventObject : public Component {
 public:
+    static constexpr const char* kSpeakerColor = "orange";
+    static constexpr int kTalkFontSize = 40;
+
     static void Describe(TypeBuilder<EventObject>& aType);
 
     // Uses the object. Answers whether the caller should save.
@@ -74,6 +77,7 @@ private:
 
     void FacePlayer() const;
     void RunContents();
+    void TakeMessageKeysFromName();
     void ShowOnceMessage() const;
     void Warp() const;
     void OpenDoor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuildSettings.h"
 #include "core/SingleTon.h"
 #include "data/people/CharacterCreateData.h"
 #include "save/LibraryData.h"
@@ -61,7 +62,7 @@ public:
         mCurrentFadeEventObject = aFadeEventObject;
     }
 
-    // The save slot's own list.
+    // Every save takes the records from here, and every load puts the slot's here.
     LibraryList mListLibraryData;
     // Those of the field that was started last.
     std::vector<Ref<EventObject>> mListEventObjectBase;
@@ -75,13 +76,13 @@ public:
     // The one at which the player stands.
     Ref<EventObject> mCurrentEventObject;
     // What the player types to confirm that a save is to be erased.
-    std::string m_strResetCode = "Erase Each Record Of Saves";
+    std::string m_strResetCode = build::kResetPhrase;
     Ref<BallObject> mCurrentBallObject;
 
     eCLASS m_eChoicedClass = eCLASS::FARMER;
     std::vector<CharacterCreateData> m_ListCharacterCreateData;
     // The new character's item index for each equipment slot.
-    std::array<int, 8> m_nModelEquipments{};
+    EquipmentNumbers m_nModelEquipments{};
 
 private:
     void OnFrame() override { UpdateEvent(); }
@@ -93,17 +94,20 @@ private:
     Ref<BaseObject> GetSubjectActor() const;
     bool IsResetCodeTyped() const;
 
+    void StartNewGame();
+    void ContinueGame() const;
     void LeaveMenuFor(std::string_view aScene) const;
     void GoToTitle() const;
     void ShowMessage() const;
     void PlayNamedSound() const;
     void WarpBall(std::string_view aZone, float aOffset) const;
     void UseItem() const;
-    void DeleteRecord() const;
-    void DeleteAllRecords() const;
-    void Resurrect() const;
+    void DeleteRecord();
+    void DeleteAllRecords();
+    void Resurrect();
     void CreateCharacter();
     void DeleteDataSlot() const;
+    void ForgetCurrentSlot();
 };
 
 } // namespace tumble

@@ -19,12 +19,13 @@ public:
     std::array<Ref<LocalPointControl>, 4> GetNeighbours() const;
 
     std::string m_strSceneName;
-    int m_nPointIndex = 0;
     Ref<LocalPointControl> m_UpPoint;
     Ref<LocalPointControl> m_DownPoint;
     Ref<LocalPointControl> m_LeftPoint;
     Ref<LocalPointControl> m_RightPoint;
     Ref<LineView> m_LineRender;
+    // Hides the place for as long as it is not open.
+    Ref<Entity> m_ClosedCover;
     // While the token stands here: the marker that it is to walk to.
     Ref<Entity> m_LaserHit;
     // Whether the place is open.

@@ -61,6 +61,7 @@ private:
     void OnPhysicsStep() override { WorldmapPosUpdate(); }
 
     void DressFromSave();
+    void Wear(eEQUIPMENT_SLOT_TYPE aSlot, const std::shared_ptr<ItemBase>& aItem);
     bool TakesInput() const;
     void DrawLineTo(Vec2 aEnd) const;
 };

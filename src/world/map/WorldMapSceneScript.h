@@ -10,6 +10,7 @@ public:
     Ref<Entity> m_PlayerPoint;
 
 private:
+    void OnCreate() override;
     Routine DoSceneDataLoading(VoidType aSceneLoadingIsDoneLetsStart) override;
     void OnUpdate() override;
     void SceneInputUpdate() override;

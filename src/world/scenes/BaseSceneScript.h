@@ -31,6 +31,10 @@ protected:
     // Lets the fade panel carry out the scene change or warp that is due.
     static void PollFade();
     static bool HasFadedIn();
+    static Ref<Entity> BatchSun();
+    // Makes the template of that name, and gives it and its children "Bg0", "Bg1" and so on their sprites.
+    // All lie under "Game/Bg/".
+    static Ref<Entity> BatchSky(const std::string& aName, std::string_view aBaseSprite, std::initializer_list<const char*> aLayerSprites);
 
 private:
     void OnFirstFrame() override { Initialize(); }

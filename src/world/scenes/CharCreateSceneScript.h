@@ -1,19 +1,17 @@
 #pragma once
 
-#include "world/scenes/BaseSceneScript.h"
+#include "world/scenes/PlainSceneScript.h"
 
 namespace tumble {
 
 class CharCreatePanel;
 
 // The scene that holds the creation screen.
-class CharCreateSceneScript : public BaseSceneScript {
+class CharCreateSceneScript : public PlainSceneScript {
 public:
     Ref<CharCreatePanel> m_CurrentCharCreatePanel;
 
 private:
-    Routine DoSceneDataLoading(VoidType aSceneLoadingIsDoneLetsStart) override;
-    void OnUpdate() override;
     void OnSceneLoadingIsDoneLetsStart() override;
     void OnSceneExit() override;
 };

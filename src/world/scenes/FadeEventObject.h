@@ -62,7 +62,9 @@ public:
 private:
     void OnFrame() override;
     void Flash(eFADE_MODE aMode);
+    float GetElapsed() const;
     void SwitchInput() const;
+    void WarpPlayer();
     void Redraw() const;
 
     float m_fAlpha = 1;

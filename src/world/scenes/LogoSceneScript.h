@@ -1,17 +1,17 @@
 #pragma once
 
-#include "world/scenes/BaseSceneScript.h"
+#include "world/scenes/PlainSceneScript.h"
 
 namespace tumble {
 
 // The first scene. It loads the save and the settings, starts the online services and moves on to the title.
-class LogoSceneScript : public BaseSceneScript {
+class LogoSceneScript : public PlainSceneScript {
 public:
+    static constexpr float kLogoSeconds = 3;
+
     static void DoMoveTitle();
 
 private:
-    Routine DoSceneDataLoading(VoidType aSceneLoadingIsDoneLetsStart) override;
-    void OnUpdate() override;
     void OnSceneLoadingIsDoneLetsStart() override;
 };
 

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "world/scenes/BaseSceneScript.h"
+#include "world/scenes/PlainSceneScript.h"
 
 namespace tumble {
 
 class UiText;
 
 // The title: drifting clouds, the version and the sign-in. The menu is opened by the title picture.
-class TitleSceneScript : public BaseSceneScript {
+class TitleSceneScript : public PlainSceneScript {
 public:
     static void Describe(TypeBuilder<TitleSceneScript>& aType);
 
     static void OnLoginComplete();
     static void OnLoginFailed();
     static void OpenCloudSuccess();
-    static void OpenCloudFailed(const Params& aPrams);
+    static void OpenCloudFailed(const CallbackParams& aPrams);
     void SetBackGround();
 
     Ref<Entity> m_BgBaseLayerObject;
     Ref<UiText> mVersion;
 
 private:
-    Routine DoSceneDataLoading(VoidType aSceneLoadingIsDoneLetsStart) override;
     void OnUpdate() override;
     void OnSceneLoadingIsDoneLetsStart() override;
     void OnSceneExit() override;

@@ -1,0 +1,79 @@
+#include "world/rules/NewCharacter.h"
+
+#include "data/items/ItemTypes.h"
+#include "platform/base/Strings.h"
+#include "save/PlayerDataManager.h"
+
+namespace tumble {
+
+namespace {
+
+constexpr int kGaugePerPoint = 10;
+
+void WriteStats(PlayerDataManager& aSave, const CharacterCreateData& aClass)
+{
+    aSave.SetGold(100);
+    aSave.SetLevel(1);
+    aSave.SetExp(0);
+    aSave.SetNextLevelExp(100);
+    aSave.SetStatUpValue(0);
+    aSave.SetInventoryLine(5);
+    aSave.SetHealth(aClass.m_nHealth);
+    aSave.SetEndurance(aClass.m_nEndurance);
+    aSave.SetStrength(aClass.m_nStrength);
+    aSave.SetDexterity(aClass.m_nDexterity);
+    aSave.SetIntelligence(aClass.m_nIntelligence);
+    aSave.SetBelief(aClass.m_nBelief);
+}
+
+void WriteBelongings(SaveData& aSlot, const CharacterCreateData& aClass)
+{
+    std::vector<int> lItems(aClass.m_nEquipments.begin(), aClass.m_nEquipments.end());
+    std::erase(lItems, -1);
+    lItems.insert(lItems.end(), aClass.mHavingitemIndex.begin(), aClass.mHavingitemIndex.end());
+    aSlot.ClearItems();
+    for (const int lItem : lItems) {
+        aSlot.AddItemUnit(lItem, static_cast<int>(eENCHANT_TYPE::NONE), 0);
+    }
+
+    aSlot.mListPlayerHavingSkillIndex.clear();
+    if (aClass.m_nFirstSkillIndex != -1) {
+        aSlot.mListPlayerHavingSkillIndex.push_back(aClass.m_nFirstSkillIndex);
+    }
+}
+
+} // namespace
+
+const CharacterCreateData* FindClassData(const std::vector<CharacterCreateData>& aClasses, eCLASS aClass)
+{
+    const auto lFound = std::ranges::find(aClasses, aClass, &CharacterCreateData::m_eClass);
+    return lFound == aClasses.end() ? nullptr : &*lFound;
+}
+
+void WriteBeginnerToSlot(const CharacterCreateData& aClass, std::string_view aName)
+{
+    PlayerDataManager& lSave = PlayerDataManager::Instance();
+    lSave.SetName(aName);
+    WriteStats(lSave, aClass);
+    FillBeginnerGauges();
+    WriteBelongings(lSave.GetCurrentSaveData(), aClass);
+}
+
+void FillBeginnerGauges()
+{
+    PlayerDataManager& lSave = PlayerDataManager::Instance();
+    lSave.SetMaxHP(lSave.GetHealth() * kGaugePerPoint);
+    lSave.SetHP(lSave.GetMaxHP());
+    lSave.SetMaxMP(lSave.GetIntelligence() * kGaugePerPoint);
+    lSave.SetMP(lSave.GetMaxMP());
+    lSave.SetMaxStamina(float(lSave.GetEndurance() * kGaugePerPoint));
+    lSave.SetStamina(lSave.GetMaxStamina());
+    lSave.SetStaminaRefreshInterval(0.0001F);
+}
+
+std::string CleanName(std::string_view aName)
+{
+    return Join(Split(aName, "+|<>[]"), "");
+}
+
+} // namespace tumble

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/people/CharacterCreateData.h"
+
+// What the end of the tale and the creation screen both do to make a character.
+namespace tumble {
+
+// The first record of that class, or null.
+const CharacterCreateData* FindClassData(const std::vector<CharacterCreateData>& aClasses, eCLASS aClass);
+
+// Replaces the current slot's character with a beginner of that class. Looks, places and records stay.
+// What is worn comes first among the items, in slot order, which is where the save expects it.
+void WriteBeginnerToSlot(const CharacterCreateData& aClass, std::string_view aName);
+
+// Sets the slot's HP, MP and stamina from its attributes, at a beginner's rates.
+void FillBeginnerGauges();
+
+// Without the characters that would break a journal's stored contents or be read as mark-up.
+std::string CleanName(std::string_view aName);
+
+} // namespace tumble
