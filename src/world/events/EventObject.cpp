@@ -1,6 +1,5 @@
 #include "world/events/EventObject.h"
 
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
@@ -15,6 +14,7 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Colliders.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/DoorObject.h"
 #include "world/events/EventUtility.h"
 #include "world/scenes/FadeEventObject.h"
@@ -32,7 +32,8 @@ bool IsPlayer(const Collider& aCollider)
 
 Ref<Entity> OpenItemNotice(const std::string& aText, float aY, AssetRef<Sprite> aIcon)
 {
-    return UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 20, aText, Vec3(0, aY, 0), std::move(aIcon), {50, 150, 50}, eEVENT::NONE, {}, false);
+    return UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 20, aText, Vec2(0, aY), std::move(aIcon),
+                                                         {50, 150, 50}, eEVENT::NONE, {}, false);
 }
 
 } // namespace
@@ -105,7 +106,8 @@ bool EventObject::StartEventContents()
 bool EventObject::IsSaveEvent(eOBJECT_EVENT_TYPE aObject)
 {
     using enum eOBJECT_EVENT_TYPE;
-    constexpr std::array kUnsaved{LOCAL_WARP, BLACK_SMITH, SKILL_TRAINER, ITEM_TAKE, OPEN_THE_DOOR, CLOSE_THE_DOOR, INTRO_END};
+    constexpr std::array kUnsaved{LOCAL_WARP,    BLACK_SMITH,    SKILL_TRAINER, ITEM_TAKE,
+                                  OPEN_THE_DOOR, CLOSE_THE_DOOR, INTRO_END};
     return std::ranges::count(kUnsaved, aObject) == 0;
 }
 
@@ -164,7 +166,8 @@ void EventObject::TakeMessageKeysFromName()
 void EventObject::ShowOnceMessage() const
 {
     const std::string lColor = m_strOnceMsgColor.empty() ? kSpeakerColor : m_strOnceMsgColor;
-    UiObjectUtility::Instance().OpenStoryBox(ConstString(m_strOnceMsgKey), ConstString(m_strOnceMsgNameKey), lColor, kTalkFontSize);
+    UiObjectUtility::Instance().OpenStoryBox(ConstString(m_strOnceMsgKey), ConstString(m_strOnceMsgNameKey), lColor,
+                                             kTalkFontSize);
 }
 
 void EventObject::Warp() const

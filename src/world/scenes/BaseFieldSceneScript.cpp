@@ -1,13 +1,10 @@
 #include "world/scenes/BaseFieldSceneScript.h"
 
-#include "combat/ball/BallObject.h"
-#include "world/scenes/FieldHud.h"
-#include "ui/input/GlobalKeyControl.h"
-#include "combat/ball/MainControlUI.h"
 #include "actors/people/NpcPlayerLoader.h"
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "actors/sensors/SpawnArea.h"
+#include "combat/ball/BallObject.h"
+#include "combat/ball/MainControlUI.h"
 #include "core/CommonGameEngine.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
@@ -26,10 +23,13 @@
 #include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
 #include "services/AdmobUtility.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/input/GlobalKeyControl.h"
 #include "world/camera/CameraUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/events/WayPointCampObject.h"
 #include "world/scenes/FadeEventObject.h"
+#include "world/scenes/FieldHud.h"
 
 namespace tumble {
 
@@ -147,7 +147,8 @@ void BaseFieldSceneScript::WarpWayPoint(int aIndex)
 
 void BaseFieldSceneScript::InitPlayerObject()
 {
-    m_PlayerGameObject = DynamicBatchUtility::Instance().BatchingResource("Game/Objects/Player/PlayerAssemble", m_StartPoint, GlobalStatic::TAG_PLAYER_OBJECT_NAME);
+    m_PlayerGameObject = DynamicBatchUtility::Instance().BatchingResource(
+        "Game/Objects/Player/PlayerAssemble", m_StartPoint, GlobalStatic::TAG_PLAYER_OBJECT_NAME);
     m_PlayerGameObject->SetLocalScale(GlobalStatic::DEFAULT_GAME_GRAPHICS_SCALE * Vec3(-1, 1, 1));
 
     const Ref<PlayerBase> lPlayer = m_PlayerGameObject->GetComponent<PlayerBase>();
@@ -174,8 +175,10 @@ Ref<Entity> BaseFieldSceneScript::SpawnReborn(const std::shared_ptr<LibraryData>
 
     // The loader reads the kind of person and its row of the people table from the name.
     const bool lWicked = aRecord->mResultMoral < 0;
-    const std::string lName = Format("{0}:{1} ({2})", lWicked ? "InfestedCitizen_Reborn" : "NpcPlayer_Reborn", aRecord->GetSpawnObjectString(), kFirstRebornNumber + aPosition);
-    const Ref<Entity> lPerson = DynamicBatchUtility::Instance().BatchingResource(lWicked ? kRebornMonster : kRebornPerson, lAt, lName);
+    const std::string lName = Format("{0}:{1} ({2})", lWicked ? "InfestedCitizen_Reborn" : "NpcPlayer_Reborn",
+                                     aRecord->GetSpawnObjectString(), kFirstRebornNumber + aPosition);
+    const Ref<Entity> lPerson =
+        DynamicBatchUtility::Instance().BatchingResource(lWicked ? kRebornMonster : kRebornPerson, lAt, lName);
     lPerson->GetComponent<NpcPlayerLoader>()->mLibraryData = aRecord;
     return lPerson;
 }
@@ -232,7 +235,8 @@ void BaseFieldSceneScript::OnStartAfterFadeIn()
 {
     GlobalKeyControl::Instance().SetEventSystem(true);
     const std::string lSaying = ConstString(Format("WiseSaying_{0}", Random::Range(0, 10)));
-    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 40, lSaying, Vec3(0, -150, 0), nullptr, {100, 200, 100}, eEVENT::NONE, {}, true);
+    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 40, lSaying, Vec2(0, -150), nullptr, {100, 200, 100},
+                                                  eEVENT::NONE, {}, true);
 }
 
 void BaseFieldSceneScript::SwitchPeopleByView() const
@@ -242,7 +246,8 @@ void BaseFieldSceneScript::SwitchPeopleByView() const
         if (!lPerson) {
             continue;
         }
-        const bool lNear = lCamera.IsInCameraView(lPerson->GetPosition(), GlobalStatic::CONST_IN_CAMERA_VIEW_SIZE_MODIFY);
+        const bool lNear =
+            lCamera.IsInCameraView(lPerson->GetPosition(), GlobalStatic::CONST_IN_CAMERA_VIEW_SIZE_MODIFY);
         if (lPerson->IsActiveSelf() != lNear) {
             lPerson->SetActive(lNear);
         }
@@ -258,7 +263,8 @@ void BaseFieldSceneScript::SceneInputUpdate()
 
 void BaseFieldSceneScript::SetModifyingTitle(Vec2 aWorldpoint, int aTileID)
 {
-    const Vec2 lCell = mMainTileMap->GetEntity().GetWorldMatrix().Inverse().Point(aWorldpoint) / mMainTileMap->GetCellSize();
+    const Vec2 lCell =
+        mMainTileMap->GetEntity().GetWorldMatrix().Inverse().Point(aWorldpoint) / mMainTileMap->GetCellSize();
     mMainTileMap->SetTile(TruncateToInt(std::floor(lCell.x)), TruncateToInt(std::floor(lCell.y)), aTileID);
 }
 

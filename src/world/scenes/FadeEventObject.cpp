@@ -1,9 +1,8 @@
 #include "world/scenes/FadeEventObject.h"
 
-#include "ui/input/GlobalKeyControl.h"
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
+#include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "core/audio/FxManager.h"
 #include "core/graphics/GraphicsUtility.h"
@@ -17,6 +16,8 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/input/GlobalKeyControl.h"
 
 namespace tumble {
 

@@ -1,12 +1,12 @@
 #include "world/scenes/FieldHud.h"
 
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonGameEngine.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "core/resources/DynamicBatchUtility.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
@@ -16,19 +16,20 @@ const std::string kTemplateFolder = "Game/Gui/Prefabs/";
 
 Ref<Entity> Place(const std::string& aName, float aX, float aY)
 {
-    return UiObjectUtility::Instance().SetGameUIButtons(aName, kTemplateFolder + aName, {}, Vec3(aX, aY, 0), true);
+    return UiObjectUtility::Instance().SetGameUIButtons(aName, kTemplateFolder + aName, {}, Vec2(aX, aY), true);
 }
 
 // For a panel that stretches over its part of the picture.
 Ref<Entity> Spread(const Ref<Entity>& aPanel)
 {
-    return UiObjectUtility::Instance().BatchUIRoot(aPanel, Vec3(0, 0, 0), Vec3(1, 1, 1), Vec3(0, 0, 0), Vec2(1, 1));
+    return UiObjectUtility::Instance().BatchUIRoot(aPanel, Vec2(0, 0), Vec3(1, 1, 1), Vec3(0, 0, 0), Vec2(1, 1));
 }
 
 void SwitchItemButton(const Ref<Entity>& aButton, int aItemIndex)
 {
     const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
-    const bool lUsable = lPlayer && lPlayer->GetInventorySlot(aItemIndex) != -1 && CommonGameEngine::Instance().mGameShotState == eSHOT_STATE::BEFORE_SHOT;
+    const bool lUsable = lPlayer && lPlayer->GetInventorySlot(aItemIndex) != -1 &&
+                         CommonGameEngine::Instance().mGameShotState == eSHOT_STATE::BEFORE_SHOT;
     if (aButton && aButton->IsActiveSelf() != lUsable) {
         aButton->SetActive(lUsable);
     }
@@ -45,7 +46,8 @@ void FieldHud::PlaceAll()
 {
     UiObjectUtility& lUi = UiObjectUtility::Instance();
     const std::string lNotices = "ItemGetNoticePanel";
-    lUi.mItemNoticeObject = Spread(DynamicBatchUtility::Instance().BatchingResource(kTemplateFolder + lNotices, Vec3(0, 0, 0), lNotices));
+    lUi.mItemNoticeObject =
+        Spread(DynamicBatchUtility::Instance().BatchingResource(kTemplateFolder + lNotices, Vec3(0, 0, 0), lNotices));
 
     lUi.mCharStatusButton = Place(GlobalStatic::UI_IN_GAME_STATUS_BUTTON, -85, -25);
     lUi.mSettingButton = Place(GlobalStatic::UI_IN_GAME_SETTING_BUTTON, -25, -85);

@@ -1,7 +1,5 @@
 #include "world/scenes/TitleSceneScript.h"
 
-#include "ui/UIManager.h"
-#include "ui/UiObjectUtility.h"
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
@@ -13,6 +11,8 @@
 #include "platform/objects/World.h"
 #include "platform/ui/UiText.h"
 #include "services/GPGSUtility.h"
+#include "ui/UIManager.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
@@ -29,7 +29,7 @@ void SignIn()
 {
     const std::string lName = GlobalStatic::UI_IN_GAME_LOGIN_BUTTON;
     UiObjectUtility& lUi = UiObjectUtility::Instance();
-    lUi.mLoginbutton = lUi.SetGameUIButtons(lName, "Game/Gui/Prefabs/" + lName, {}, Vec3(-25, -25, 0), false);
+    lUi.mLoginbutton = lUi.SetGameUIButtons(lName, "Game/Gui/Prefabs/" + lName, {}, Vec2(-25, -25), false);
 
     GPGSUtility& lServices = GPGSUtility::Instance();
     if (lServices.mIsLogIn || lServices.DoLogin(TitleSceneScript::OnLoginComplete, TitleSceneScript::OnLoginFailed)) {
