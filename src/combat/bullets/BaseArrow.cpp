@@ -52,6 +52,8 @@ void BaseArrow::SetComponents()
 void BaseArrow::OnStartBullet()
 {
     BaseShotAttackSkill::OnStartBullet();
+    // It is still on the string.
+    SetEnableColliders(false);
     m_bDoShot = false;
     DisableTrail();
     m_fRange = kRange;
