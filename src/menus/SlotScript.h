@@ -5,6 +5,7 @@
 namespace tumble {
 
 class ItemBase;
+class Sprite;
 class UiImage;
 class UiText;
 
@@ -27,6 +28,9 @@ public:
 protected:
     // Shows the icon and the frame of the item, or hides both for a blank one. Answers whether it showed them.
     bool ShowItem(const ItemBase& aItem) const;
+    void ShowIcon(AssetRef<Sprite> aIcon) const;
+    // An empty text hides it.
+    void ShowSmallText(std::string_view aText) const;
 
 private:
     void OnFirstFrame() override { OnInitializeInfo(); }

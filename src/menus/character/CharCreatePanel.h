@@ -30,16 +30,21 @@ public:
     // Strips the preview, or dresses it again by applying the class anew.
     void AllClearBody();
     void StartGame();
+    // Asks whether to go back to the title.
+    void GoBack();
 
     void OnFadeInStart() override;
     bool OnRightHandButton() override { return true; }
     bool OnEnterButton() override;
+    bool OnBackButton() override;
 
-    std::array<int, 8> m_nModelEquipments{};
+    EquipmentNumbers m_nModelEquipments{};
     Ref<Entity> m_CenterPanel;
     Ref<UiInputField> m_NameInputField;
     Ref<Entity> m_DescriptPanel;
     Ref<Entity> m_StartButton;
+    // In the order of eCLASS.
+    std::vector<Ref<Entity>> m_listClassButtons;
     eCLASS m_eChoicedClass = eCLASS::POLICE;
     std::vector<CharacterCreateData> m_ListCharacterCreateData;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/people/CharacterNumbers.h"
 #include "menus/character/LooksScreen.h"
 
 namespace tumble {
@@ -19,11 +20,14 @@ public:
 
     void OnFadeInStart() override;
     void OnReflesh() override;
+    void OnUpdate() override;
     void OnExit() override;
     bool OnRightHandButton() override;
     bool OnEnterButton() override;
 
     Ref<UiText> m_NameText;
+    // What the preview wears when the screen opens.
+    EquipmentNumbers m_nPreviewEquipments{};
 
 private:
     bool m_bClosing = false;

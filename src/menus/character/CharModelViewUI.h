@@ -6,7 +6,7 @@
 
 namespace tumble {
 
-class NpcPlayer;
+class PreviewPerson;
 
 // A person shown inside another screen, with the looks and the equipment of a record. It is never on the stack.
 class CharModelViewUI : public UIBase {
@@ -23,7 +23,7 @@ public:
 
     void OnReflesh() override;
 
-    Ref<NpcPlayer> m_CharCreateModel;
+    Ref<PreviewPerson> m_CharCreateModel;
     std::array<int, 5> mAppearance{};
     std::array<int, 8> mModelEquipments{};
     bool mBodyCleard = false;

@@ -5,7 +5,9 @@
 
 namespace tumble {
 
-class NpcPlayer;
+class CharacterObject;
+class PlayerDataManager;
+class PreviewPerson;
 class UiText;
 
 // What the creation screen and the appearance screen share: a preview, and the buttons that change its looks.
@@ -29,7 +31,7 @@ public:
     bool OnLeftHandButton() override;
 
     Ref<UiText> m_GenderText;
-    Ref<NpcPlayer> m_CharCreateModel;
+    Ref<PreviewPerson> m_CharCreateModel;
     // Whether the preview is stripped.
     bool m_bBodyCleard = false;
 
@@ -38,10 +40,9 @@ protected:
     void ShowSlotLooks() const;
 
 private:
-    void StepHair(int aStep);
-    void StepBread(int aStep);
-    void StepHairColor(int aStep);
-    void StepSkinColor(int aStep);
+    // Takes the step on the preview, and stores where it has led.
+    void Cycle(int (CharacterObject::*aStep)(), void (PlayerDataManager::*aStore)(int)) const;
+    void UncoverHair() const;
     void SelectGender(eGENDER aGender);
 };
 

@@ -8,7 +8,7 @@ namespace tumble {
 class CharacterObject;
 class Inventory;
 class ItemBase;
-class NpcPlayer;
+class PreviewPerson;
 class SkillBase;
 class SkillsInfo;
 class SlotScript;
@@ -55,7 +55,7 @@ public:
     Ref<UiText> m_BlfValue;
     Ref<UiText> m_AiTypeName;
     Ref<UiText> m_AiInfoDesc;
-    Ref<NpcPlayer> m_CharCreateModel;
+    Ref<PreviewPerson> m_CharCreateModel;
     Ref<Entity> mItemSlots;
     Ref<Entity> mSkillSlots;
     Ref<Inventory> m_SelectedInventory;

@@ -35,8 +35,13 @@ public:
     Ref<Inventory> m_MainInventory;
     Ref<QuickSlotScript> m_QuickSlotCell;
 
+protected:
+    // Makes the grid on that child this screen's own.
+    void HostInventory(std::string_view aPanel);
+
 private:
-    void RefreshQuickSlot() const;
+    void OnFrame() override;
+    bool PassKey(void (Inventory::*aKey)()) const;
 };
 
 // An attribute as the summary shows it: the total, after its two parts when the equipment adds to it.

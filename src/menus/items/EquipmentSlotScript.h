@@ -16,6 +16,8 @@ public:
 
     eEQUIPMENT_SLOT_TYPE m_eEquipType = eEQUIPMENT_SLOT_TYPE::HEAD_ARMOR;
     Ref<CharacterObject> m_UsingObject;
+    // The faint picture of what belongs here.
+    Ref<Entity> m_EmptyMark;
 };
 
 } // namespace tumble

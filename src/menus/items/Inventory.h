@@ -31,6 +31,8 @@ public:
     Ref<Entity> AddSlot(Ref<Entity> aLayer, int aX, int aY, int aNumber, const ItemList& aItems);
     void ClearSlots();
     void UpdateSlots();
+    // No row, and so no tooltip and no button.
+    void ClearSelection();
     void ScrollBarSet();
     void SelectSlot() { ScrollBarSet(); }
     int GetSelectedSlotNumber() const { return mSelectedSlotNumber; }
@@ -132,13 +134,14 @@ private:
 
     void LinkNavigation(const Ref<Entity>& aLayer);
     void RefreshHost() const;
+    // The text key of what the smith does with the chosen ore; empty without one.
+    std::string_view GetSmithingKey() const;
     void AskToSell(const ItemBase& aItem) const;
     // Answers false when the action ends without the redraw and the save.
     bool AskTheSmith(const ItemBase& aItem) const;
     void EquipOrUse(const ItemBase& aItem) const;
     void EmptyEquipmentSlot() const;
     bool UseOneUnit(int aRow, bool aDoReSetAnimation);
-    void TakeUnits(int aRow, int aCount, bool aDoReSetAnimation);
 
     bool m_bMovingFocus = false;
 };

@@ -20,7 +20,8 @@ public:
     Ref<Inventory> m_Inventory;
 
 private:
-    void Highlight() const;
+    void UpdateHighlight();
+    std::string GetSmallText(const ItemBase& aItem) const;
     void TakeFocus();
 };
 

@@ -16,6 +16,8 @@ public:
     static void Describe(TypeBuilder<ShopBase>& aType);
 
     void SetShopMenuFrame(SHOP_UI_KEY_STATE aState);
+    // Gives that side the focus, and remembers its cell.
+    void FocusCell(SHOP_UI_KEY_STATE aState, const Ref<UiControl>& aCell);
     void Close();
 
     void OnFadeInStart() override;
@@ -35,6 +37,10 @@ public:
     // The cell that last had the focus on each side.
     Ref<UiControl> m_LastInventorySelectObject;
     Ref<UiControl> m_LastShopSelectObject;
+
+private:
+    Inventory& GetFocusedGrid() const;
+    Ref<UiControl>& LastCellOf(SHOP_UI_KEY_STATE aState);
 };
 
 } // namespace tumble

@@ -5,6 +5,8 @@
 namespace tumble {
 
 struct LibraryData;
+class Sprite;
+class UiImage;
 class UiText;
 
 // One book on the shelf. Its buttons read the record, or ask whether to sell it or to bring its person back.
@@ -19,6 +21,9 @@ public:
 
     std::shared_ptr<LibraryData> mLibraryData;
     Ref<UiText> mName;
+    Ref<UiImage> mCover;
+    // Books take their bindings from these in turn.
+    std::vector<AssetRef<Sprite>> mBindings;
 };
 
 // A name as it runs down a book's spine.

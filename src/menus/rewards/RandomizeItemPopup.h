@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Tween.h"
 #include "ui/UIBase.h"
 
 namespace tumble {
@@ -31,6 +32,7 @@ public:
     Ref<UiText> mCountDownText;
     float mCountValue = 0;
     bool mIsCounting = false;
+    Tween mVerticalReel;
 };
 
 } // namespace tumble

@@ -24,7 +24,7 @@ public:
     void CreateSkillInfoSlots(const Ref<Entity>& aContent);
     Ref<SkillSlotScript> AddSlot(const Ref<Entity>& aContent, int aX, int aY, int aNumber, const SkillList& aSkills);
     // Whether a press on that cell selects it, besides showing its skill.
-    virtual bool IsChoosable(const SkillSlotScript& /*aSlot*/) const { return true; }
+    virtual bool IsChoosable(const SkillSlotScript& aSlot) const;
     void ShowSkill(const SkillBase& aSkill) const;
 
     void AddOrRemoveSlot();
@@ -64,8 +64,8 @@ public:
 protected:
     // Answers the cells that it made.
     std::vector<Ref<SkillSlotScript>> LayOut(const SkillList& aSkills, const Ref<Entity>& aContent);
-    // Finds the tooltip below that child and empties it.
-    void InitTooltip(const std::string& aPanel);
+    // Finds the tooltip below the panel and empties it.
+    void InitTooltip(Entity& aPanel);
 };
 
 } // namespace tumble

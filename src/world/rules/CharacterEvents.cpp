@@ -4,12 +4,10 @@
 #include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
-#include "core/LogManager.h"
 #include "data/ConstStringsManager.h"
 #include "data/people/NameGeneratingUtility.h"
 #include "menus/items/CharStatusBase.h"
 #include "menus/slots/DataLoadMenu.h"
-#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/Scenes.h"
 #include "platform/storage/Preferences.h"
@@ -54,13 +52,9 @@ void EventUtility::LoadCharacterCreateData()
 
 void EventUtility::SetCharacterData(eCLASS aCLASS)
 {
-    LogManager::PushString(Format("## SetCharacterData : {0}", EnumName(aCLASS)));
-    const CharacterCreateData* lClass = GetClassData(aCLASS);
-    if (!lClass) {
-        Fail(Format("the class table has no {0}", EnumName(aCLASS)));
-    }
-    WriteBeginnerToSlot(*lClass, NameGeneratingUtility::Instance().GenerateFullName(GetCurrentLanguage()));
-    m_nModelEquipments = lClass->m_nEquipments;
+    const CharacterCreateData& lClass = RequireClass(GetClassData(aCLASS), aCLASS);
+    WriteBeginnerToSlot(lClass, NameGeneratingUtility::Instance().GenerateFullName(GetCurrentLanguage()));
+    m_nModelEquipments = lClass.m_nEquipments;
 }
 
 const CharacterCreateData* EventUtility::GetClassData(eCLASS aChoicedClass) const

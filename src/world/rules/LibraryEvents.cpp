@@ -15,27 +15,16 @@
 #include "services/GPGSIds.h"
 #include "services/GPGSUtility.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
 namespace {
 
-// The library is also open at the title, where the purse is the slot's.
-int GetPurse()
-{
-    const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
-    return lPlayer ? lPlayer->GetGold() : PlayerDataManager::Instance().GetGold();
-}
-
 // Pays or takes the gold for a change of the records, saves both and shows the shelf anew.
 void SettleLibrary(int aGold)
 {
-    if (const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase()) {
-        lPlayer->SetAddGold(aGold);
-    } else {
-        PlayerDataManager::Instance().SetAddGold(aGold);
-    }
-    PlayerDataManager::Instance().SaveGold();
+    PayPlayer(aGold);
     if (const Ref<Library> lLibrary = UiObjectUtility::Instance().mCurrentLibrary) {
         lLibrary->OnReflesh();
     }

@@ -1,6 +1,8 @@
 #include "world/rules/NewCharacter.h"
 
+#include "core/LogManager.h"
 #include "data/items/ItemTypes.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "save/PlayerDataManager.h"
 
@@ -48,6 +50,15 @@ const CharacterCreateData* FindClassData(const std::vector<CharacterCreateData>&
 {
     const auto lFound = std::ranges::find(aClasses, aClass, &CharacterCreateData::m_eClass);
     return lFound == aClasses.end() ? nullptr : &*lFound;
+}
+
+const CharacterCreateData& RequireClass(const CharacterCreateData* aFound, eCLASS aClass)
+{
+    LogManager::PushString(Format("## SetCharacterData : {0}", EnumName(aClass)));
+    if (!aFound) {
+        Fail(Format("the class table has no {0}", EnumName(aClass)));
+    }
+    return *aFound;
 }
 
 void WriteBeginnerToSlot(const CharacterCreateData& aClass, std::string_view aName)

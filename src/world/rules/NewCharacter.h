@@ -7,6 +7,8 @@ namespace tumble {
 
 // The first record of that class, or null.
 const CharacterCreateData* FindClassData(const std::vector<CharacterCreateData>& aClasses, eCLASS aClass);
+// Fails when the class table turned out to have no such class.
+const CharacterCreateData& RequireClass(const CharacterCreateData* aFound, eCLASS aClass);
 
 // Replaces the current slot's character with a beginner of that class. Looks, places and records stay.
 // What is worn comes first among the items, in slot order, which is where the save expects it.

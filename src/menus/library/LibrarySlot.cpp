@@ -1,0 +1,73 @@
+#include "menus/library/LibrarySlot.h"
+
+#include "core/CommonObjectUtility.h"
+#include "data/ConstStringsManager.h"
+#include "data/results/ResultStringManager.h"
+#include "menus/library/Library.h"
+#include "menus/library/LibraryRecordUI.h"
+#include "platform/base/Strings.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "world/rules/Prices.h"
+#include "world/rules/Prompts.h"
+
+namespace tumble {
+
+std::string VerticalText(std::string_view aText)
+{
+    std::u32string lColumn;
+    for (const char32_t lCharacter : DecodeUtf8(aText)) {
+        lColumn += {lCharacter, U'\n'};
+    }
+    return EncodeUtf8(lColumn);
+}
+
+void LibrarySlot::Describe(TypeBuilder<LibrarySlot>& aType)
+{
+    aType.Field("mName", &LibrarySlot::mName)
+        .Field("mCover", &LibrarySlot::mCover)
+        .Field("mBindings", &LibrarySlot::mBindings)
+        .Method("DoOpen", &LibrarySlot::DoOpen)
+        .Method("DoDelete", &LibrarySlot::DoDelete)
+        .Method("DoResurrection", &LibrarySlot::DoResurrection);
+}
+
+void LibrarySlot::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
+{
+    mLibraryData = std::move(aLibraryData);
+    mName->SetText(VerticalText(mLibraryData->mName));
+    if (!mBindings.empty()) {
+        mCover->SetSprite(mBindings[std::size_t(mLibraryData->mIndex) % mBindings.size()]);
+    }
+}
+
+void LibrarySlot::DoOpen()
+{
+    LibraryRecordUI::Open(mLibraryData);
+}
+
+void LibrarySlot::DoDelete()
+{
+    const LibraryData& lRecord = *mLibraryData;
+    const int lReward = DeleteReward(lRecord.mResultFame, lRecord.mCombo);
+    const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
+    const std::string lQuestion = Format(ConstString("DeleteRecords"), lRecord.mName) + "\n" + Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, lReward);
+    AskPlayer(lQuestion, eEVENT::LIBRARY_DELETE, {ToText(lRecord.mIndex), ToText(lReward)});
+}
+
+void LibrarySlot::DoResurrection()
+{
+    if (std::ssize(CommonObjectUtility::Instance().mRealTimeSpwanObjectData) >= Library::CONST_REBORN_MAX_COUNT) {
+        TellPlayer(Format(ConstString("CanNotResurrection"), Library::CONST_REBORN_MAX_COUNT));
+        return;
+    }
+    const LibraryData& lRecord = *mLibraryData;
+    const int lCost = ResurrectionCost(lRecord.mResultFame);
+    const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
+    const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(true));
+    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, lCost), eEVENT::LIBRARY_RESURRECTION, {ToText(lRecord.mIndex), ToText(lCost)});
+}
+
+} // namespace tumble
