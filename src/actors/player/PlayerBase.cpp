@@ -119,15 +119,20 @@ void PlayerBase::LoadStats()
     SetIntelligence(lSave.GetIntelligence());
     SetBelief(lSave.GetBelief());
 
+    RefillGauges();
+    SetStaminaRefreshInterval(lSave.GetStaminaRefreshInterval());
+    SetStatUpValue(lSave.GetStatUpValue());
+    SetInventoryLine(lSave.GetInventoryLine());
+}
+
+void PlayerBase::RefillGauges()
+{
     SetMaxHP(TruncateToInt(double(GetHealth()) * GlobalStatic::CONST_HP_RATIO));
     SetHP(GetMaxHP());
     SetMaxMP(TruncateToInt((double(GetIntelligence()) + GetBelief()) * GlobalStatic::CONST_MP_RATIO));
     SetMP(GetMaxMP());
     SetMaxStamina(float(GetEndurance()) * GlobalStatic::CONST_STAMINA_RATIO);
     SetStamina(GetMaxStamina());
-    SetStaminaRefreshInterval(lSave.GetStaminaRefreshInterval());
-    SetStatUpValue(lSave.GetStatUpValue());
-    SetInventoryLine(lSave.GetInventoryLine());
 }
 
 void PlayerBase::AppearanceRefresh()

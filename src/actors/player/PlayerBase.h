@@ -20,6 +20,8 @@ public:
 
     // Stats
 
+    // Works out the three maxima from the attributes, and fills HP, MP and stamina.
+    void RefillGauges();
     void SetHP(int aHp) override;
     void SetMaxHP(int aMaxHp) override;
     void SetAddHP(int aHp) override;
