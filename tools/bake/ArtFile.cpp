@@ -18,6 +18,17 @@ constexpr double kLargestSide = 4096;
     throw std::runtime_error(fmt::format("{}: {}", aNode.place, aMessage));
 }
 
+// The sprites of an included sheet become parts that a picture can <use>, each in its own coordinates.
+void TurnSpritesIntoParts(XmlNode& aSheet)
+{
+    for (XmlNode& lSprite : aSheet.children) {
+        if (lSprite.name == "svg") {
+            lSprite.name = "g";
+            lSprite.attributes = {{"id", lSprite.Attribute("id")}};
+        }
+    }
+}
+
 // Replaces each include by the children of the file that it names; a file is taken in only once.
 void ExpandIncludes(XmlNode& aParent, const Path& aContent, std::set<std::string>& aIncluded)
 {
@@ -28,8 +39,9 @@ void ExpandIncludes(XmlNode& aParent, const Path& aContent, std::set<std::string
                 Fail(lChild, fmt::format("there is no file \"{}\" to include", lHref));
             }
             lChild = aIncluded.insert(lHref).second ? ParseXml(aContent / lHref) : XmlNode{};
-            lChild.name = "g";
+            lChild.name = lHref.ends_with(".svg") ? "defs" : "g";
             lChild.attributes.clear();
+            TurnSpritesIntoParts(lChild);
         }
         ExpandIncludes(lChild, aContent, aIncluded);
     }
