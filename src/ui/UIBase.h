@@ -81,6 +81,16 @@ public:
     // What was selected here when another screen opened over this one.
     Ref<UiControl> m_LastSelectable;
 
+protected:
+    // Clears one of the launcher's references, unless a newer screen has taken this one's place in it.
+    template <class T>
+    void Forget(Ref<T>& aReference) const
+    {
+        if (aReference == this) {
+            aReference = nullptr;
+        }
+    }
+
 private:
     std::vector<Ref<UiControl>> m_Selectable;
     Ref<UiGroup> m_canvasGroup;

@@ -118,6 +118,7 @@ private:
     void OnPush(const CallbackParams& aParams);
     void OnPop(const CallbackParams& aParams);
     void PutOnStack(UIBase& aScreen);
+    void Dismiss(UIBase& aScreen, bool aDestroy);
     void WakeScreensDownToPopup() const;
     void Park(UIBase& aScreen);
     void TakeNextParked();

@@ -28,6 +28,7 @@ public:
 
     // The perfect-line item is at work: a near miss of the centre counts as perfect, once.
     bool mIsPerfectMode = false;
+    Ref<BallObject> mBallObject;
 
 private:
     void OnEnable() override;
@@ -42,7 +43,6 @@ private:
     void LifeOverUpdate();
     void BackBarUpdate();
 
-    Ref<BallObject> mBallObject;
     Ref<Entity> mBallLifeOverButton;
     Ref<UiImage> mShotIconImage;
     Ref<UiRect> mGuageBackBar;

@@ -5,6 +5,8 @@
 
 namespace tumble {
 
+class UiText;
+
 enum class ePOPUP_TYPE { OK, YES_OR_NO };
 enum class eOK_OR_CANCEL { CANCEL = -1, OK };
 
@@ -36,6 +38,7 @@ public:
 
 private:
     void Fill(ePOPUP_TYPE aType, std::string_view aDesc, bool aInputField, eEVENT aEvent, EventStrings aStrings);
+    void FitAround(const UiText& aDescription) const;
     bool IsAskingForText() const { return m_InputField && m_InputField->IsActive(); }
 
     Ref<Entity> m_OkButton;

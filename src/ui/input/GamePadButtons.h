@@ -21,7 +21,7 @@ private:
     void OnFrame() override;
 
     void PressAction(PlayerBase& aPlayer, std::string_view aButton);
-    bool ReleaseHeld(PlayerBase& aPlayer, std::string_view aButton);
+    void ReleaseHeld(PlayerBase& aPlayer, std::string_view aButton);
 
     bool m_bJumpButton = false;
     Ref<Entity> m_Search;

@@ -7,6 +7,7 @@ namespace tumble {
 
 class PlayerBase;
 class UIBase;
+class UiObjectUtility;
 
 // The one place where keys enter the game. Each goes to the top screen while that is fully shown, and otherwise to
 // the player or to a screen's opener. It also holds the switches for the keyboard and for the UI's own input.
@@ -48,7 +49,7 @@ private:
     void OnNoDown();
     void OnNoRelease();
     template <class Screen>
-    void ToggleScreen(void (*aOpen)());
+    void ToggleScreen(void (UiObjectUtility::*aOpen)());
     void OnCharStatusDown();
     void OnSkillOpenDown();
     void OnStatSetupDown();
@@ -59,6 +60,8 @@ private:
 
     Ref<UIBase> m_CurrentUIBase;
     Ref<Entity> mEventSystem;
+    // The release of a key that closed a talk must not start that talk again.
+    bool m_bOkPressedOnScreen = false;
 };
 
 } // namespace tumble

@@ -1,0 +1,80 @@
+#include "ui/dialogs/InputTextControlBase.h"
+
+#include "core/audio/FxManager.h"
+#include "data/ConstStringsManager.h"
+#include "platform/base/Strings.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiText.h"
+#include "platform/ui/controls/UiInputField.h"
+#include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+
+void InputTextControlBase::Describe(TypeBuilder<InputTextControlBase>& aType)
+{
+    aType.Base<UIAutoLinkBase>()
+        .Field("mInputText", &InputTextControlBase::mInputText)
+        .Field("mInputField", &InputTextControlBase::mInputField)
+        .Field("mCaptionText", &InputTextControlBase::mCaptionText)
+        .Method("CommandExcute", &InputTextControlBase::CommandExcute)
+        .Method("OnClose", &InputTextControlBase::OnClose);
+}
+
+void InputTextControlBase::SetReserveEvent(eEVENT aEvent)
+{
+    mReserveEvent = aEvent;
+    if (aEvent == eEVENT::EDIT_NAME) {
+        mCaptionText->SetText(ConstString("InputYourName"));
+    } else if (aEvent == eEVENT::DO_CHEAT) {
+        mCaptionText->SetText("INPOUT THE CHEAT CODE");
+    } else if (aEvent == eEVENT::NONE) {
+        mCaptionText->SetText("");
+    }
+}
+
+void InputTextControlBase::CommandExcute()
+{
+    EventUtility::Instance().DoEvent(mReserveEvent, Split(mInputText->GetText(), " ,"));
+    OnClose();
+}
+
+void InputTextControlBase::OnClose()
+{
+    FxManager::Instance().FxPlay(eFX_SOUND_CLIP::UI_BUTTON_OK);
+    UiObjectUtility::Instance().CloseLastUI();
+}
+
+void InputTextControlBase::OnFadeInStart()
+{
+    UIBase::OnFadeInStart();
+    UiObjectUtility::Instance().mCurrentInputTextControl = this;
+}
+
+void InputTextControlBase::OnEnter()
+{
+    UIBase::OnEnter();
+    Ui::Select(mInputField);
+}
+
+void InputTextControlBase::OnExit()
+{
+    UIBase::OnExit();
+    Forget(UiObjectUtility::Instance().mCurrentInputTextControl);
+    SetReserveEvent(eEVENT::NONE);
+}
+
+bool InputTextControlBase::OnEnterButton()
+{
+    CommandExcute();
+    return true;
+}
+
+bool InputTextControlBase::OnBackButton()
+{
+    OnClose();
+    return true;
+}
+
+} // namespace tumble
