@@ -7,7 +7,7 @@ namespace tumble {
 
 namespace {
 
-constexpr std::string_view kQuote = "\"";
+constexpr std::string_view TRIM_CHARS = "\"";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // CR LF and LF CR each count as one break.
@@ -53,7 +53,7 @@ std::optional<float> ParseGroupedFloat(std::string_view aText)
 
 CsvCell ReadCell(std::string_view aWritten)
 {
-    const std::string lText = ReplaceAll(Trim(aWritten, kQuote), "\\", "");
+    const std::string lText = ReplaceAll(Trim(aWritten, TRIM_CHARS), "\\", "");
     if (const std::optional<int> lInteger = ParseInt(lText)) {
         return {*lInteger, lText};
     }
