@@ -16,8 +16,6 @@ namespace tumble {
 namespace {
 
 constexpr float kBlinkSeconds = 0.35F;
-constexpr std::string_view kSpeakerColor = "orange";
-constexpr int kTalkFontSize = 40;
 // A line that fills the box exactly is still drawn, so it has not overflowed.
 constexpr float kHeightSlack = 0.01F;
 
@@ -217,8 +215,8 @@ void StoryBox::DoEventReserved()
     const eOBJECT_TALKING_EVENT lNext = lTalker ? lTalker->GetTalkingEvent() : eOBJECT_TALKING_EVENT::NONE;
     if (lNext == eOBJECT_TALKING_EVENT::NEXT_TALKING) {
         ++lTalker->m_nIndex;
-        UiObjectUtility::Instance().OpenStoryBox(lTalker->GetTalkingText(), lTalker->GetTalkerName(), kSpeakerColor,
-                                                 kTalkFontSize, lTalker);
+        UiObjectUtility::Instance().OpenStoryBox(lTalker->GetTalkingText(), lTalker->GetTalkerName(),
+                                                 EventObject::kSpeakerColor, EventObject::kTalkFontSize, lTalker);
     } else if (lNext != eOBJECT_TALKING_EVENT::NONE) {
         EventUtility::Instance().DoEvent(lTalker->GetEvent());
         lTalker->m_nIndex = 0;
