@@ -20,7 +20,7 @@ void BaseMovingLaserMissile::OnStartBullet()
 
 void BaseMovingLaserMissile::MovingUpdate()
 {
-    if (IsBeyondRange(m_vLaserEnd.x) || (m_bFirstContact && !m_bPierceAble)) {
+    if (MeasureFlight(m_vLaserEnd.x) || (m_bFirstContact && !m_bPierceAble)) {
         Narrow(kNarrowingRate);
     } else {
         Widen();

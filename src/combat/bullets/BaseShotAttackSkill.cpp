@@ -26,6 +26,12 @@ void BaseShotAttackSkill::OnPhysicsStep()
     }
 }
 
+bool BaseShotAttackSkill::MeasureFlight(float aX)
+{
+    m_fStartToBulletDistance = std::abs(m_vStartPoint.x - aX);
+    return m_fStartToBulletDistance > m_fRange;
+}
+
 void BaseShotAttackSkill::MovingUpdate()
 {
     if (m_fMoveSpeed == 0) {
@@ -38,7 +44,7 @@ void BaseShotAttackSkill::MovingUpdate()
     } else {
         GetEntity().SetPosition(Vec2(GetEntity().GetPosition()) + lVelocity * Time::kPhysicsStep);
     }
-    if (IsBeyondRange(GetEntity().GetPosition().x)) {
+    if (MeasureFlight(GetEntity().GetPosition().x)) {
         StopAndDelete();
     }
 }

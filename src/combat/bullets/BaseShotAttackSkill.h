@@ -16,7 +16,8 @@ public:
 
 protected:
     void OnPhysicsStep() override;
-    bool IsBeyondRange(float aX) const { return std::abs(m_vStartPoint.x - aX) > m_fRange; }
+    // Measures the flight up to that x, and answers whether it has passed its range.
+    bool MeasureFlight(float aX);
 };
 
 } // namespace tumble

@@ -43,6 +43,8 @@ public:
     // Units a second.
     float m_fMoveSpeed = 2;
     float m_fRange = 0;
+    // How far a straight flight had come when it was last measured.
+    float m_fStartToBulletDistance = 5;
     // It deals no damage itself; the splash of its hit effect does.
     bool m_bSplash = false;
     Vec2 m_vNormlizedDir{-1, 0};

@@ -3,6 +3,7 @@
 #include "actors/people/NpcPlayer.h"
 #include "combat/bullets/ParticleBulletControl.h"
 #include "core/Saturating.h"
+#include "platform/graphics/ParticleEmitter.h"
 #include "platform/physics/Collider.h"
 
 namespace tumble {
@@ -11,6 +12,9 @@ void SplashEffect::BeginExplosion(ParticleBulletControl& aOwner)
 {
     m_ParticleBulletControll = aOwner;
     m_listHitObjects.clear();
+    if (GetEntity().GetChildCount() > 0) {
+        m_SubParticleObject = GetEntity().GetChild(0)->GetComponent<ParticleEmitter>();
+    }
 }
 
 void SplashEffect::OnTriggerBegin(Collider& aOther)

@@ -6,6 +6,7 @@
 namespace tumble {
 
 class ParticleBulletControl;
+class ParticleEmitter;
 
 // Sits on a bullet's hit effect and hurts every actor that enters the effect's trigger, once in each explosion.
 class SplashEffect : public Component {
@@ -15,6 +16,8 @@ public:
     virtual int CollidingProcess(Entity& aObject);
 
     Ref<ParticleBulletControl> m_ParticleBulletControll;
+    // The emitter of the effect's first child, which plays with the effect and stays with it for the next explosion.
+    Ref<ParticleEmitter> m_SubParticleObject;
 
 private:
     void OnTriggerBegin(Collider& aOther) override;

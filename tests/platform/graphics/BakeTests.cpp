@@ -1,0 +1,67 @@
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace tumble {
+namespace {
+
+using testing::HasSubstr;
+
+// Runs the real tool on a content folder of its own.
+class BakeTest : public testing::Test {
+protected:
+    void Write(std::string_view aName, std::string_view aText) const { Files::Write(PathOf(aName), aText); }
+    std::string Index() const { return Files::Read(PathOf("out/art/index.txt")).value_or(""); }
+    // Answers what the tool printed, and "failed" after it if it did.
+    std::string Bake() const
+    {
+        const std::string lCommand =
+            Format("'{0}' --content '{1}' --out '{1}/out' >'{1}/log' 2>&1", BAKE_PROGRAM, m_Folder.GetPath());
+        const bool lFailed = std::system(lCommand.c_str()) != 0;
+        return Files::Read(PathOf("log")).value_or("") + (lFailed ? "failed" : "");
+    }
+
+private:
+    std::string PathOf(std::string_view aName) const { return Format("{0}/{1}", m_Folder.GetPath(), aName); }
+
+    TemporaryFolder m_Folder;
+};
+
+TEST_F(BakeTest, BakesAgainOnlyWhatAChangeReaches)
+{
+    Write("Shared.svgi", R"(<svg><defs><rect id="box" width="4" height="4"/></defs></svg>)");
+    Write("Plain.svg", R"(<svg viewBox="0 0 8 6"/>)");
+    Write("Sheet.svg", R"(<svg data-scale="3"><xi:include href="Shared.svgi"/>
+        <svg id="A" width="4" height="4" data-pivot="1 4"><use href="#box"/></svg>
+        <svg id="B" x="9" width="4" height="4" data-path="Else/Where"/></svg>)");
+    EXPECT_THAT(Bake(), HasSubstr("baked 2 of 2"));
+    EXPECT_THAT(Index(), HasSubstr("Sheet/A\tSheet\tart/Sheet.pixels\t0 2 12 12 4 4 1 4 "));
+    EXPECT_THAT(Index(), HasSubstr("Else/Where\tSheet\t"));
+
+    EXPECT_THAT(Bake(), HasSubstr("baked 0 of 2"));
+    Write("Shared.svgi", R"(<svg><defs><circle id="box" r="2"/></defs></svg>)");
+    EXPECT_THAT(Bake(), HasSubstr("baked 1 of 2"));
+}
+
+TEST_F(BakeTest, NamesEachFaultAndStillBakesTheRest)
+{
+    Write("Good.svg", R"(<svg width="4" height="4"/>)");
+    const std::pair<std::string_view, std::string_view> lCases[] = {
+        {"<svg width='4' height='4'>\n<g></svg>", "Bad.svg:2"},
+        {"<svg width='4' height='4'>\n\n<use href='#none'/></svg>", "Bad.svg:3: there is no element"},
+        {"<svg width='4' height='4'><xi:include href='None.svgi'/></svg>", "None.svgi"},
+        {"<svg/>", "needs a width"},
+        {"<svg width='9000' height='4'/>", "at most 4096"},
+        {"<svg width='4' height='4' data-path='GOOD'/>", "is also in"},
+    };
+    for (const auto& [lText, lMessage] : lCases) {
+        Write("Bad.svg", lText);
+        EXPECT_THAT(Bake(), testing::AllOf(HasSubstr(lMessage), HasSubstr("failed")));
+        EXPECT_THAT(ToLower(Index()), HasSubstr("good\t"));
+    }
+}
+
+} // namespace
+} // namespace tumble
