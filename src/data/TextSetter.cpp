@@ -2,6 +2,7 @@
 
 #include "data/ConstStringsManager.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/text/WorldText.h"
 #include "platform/ui/UiText.h"
 
 namespace tumble {
@@ -15,10 +16,13 @@ void TextSetter::Describe(TypeBuilder<TextSetter>& aType)
 
 void TextSetter::OnRefresh()
 {
-    if (const Ref<UiText> lText = GetComponent<UiText>()) {
-        // An object that is in a scene from its first moment may ask before the start-up steps have run.
-        ConstStringsManager::Instance().LoadStringFiles();
-        lText->SetText(m_strPreFix + ConstString(m_strStringKey) + m_strPostFix);
+    // An object that is in a scene from its first moment may ask before the start-up steps have run.
+    ConstStringsManager::Instance().LoadStringFiles();
+    const std::string lText = m_strPreFix + ConstString(m_strStringKey) + m_strPostFix;
+    if (const Ref<UiText> lInScreen = GetComponent<UiText>()) {
+        lInScreen->SetText(lText);
+    } else if (const Ref<WorldText> lInWorld = GetComponent<WorldText>()) {
+        lInWorld->text = lText;
     }
 }
 

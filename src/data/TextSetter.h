@@ -4,7 +4,7 @@
 
 namespace tumble {
 
-// Puts a constant string on the UI text of its object, whenever the object appears.
+// Puts a constant string on the text of its object, whenever the object appears.
 class TextSetter : public Component {
 public:
     static void Describe(TypeBuilder<TextSetter>& aType);
