@@ -74,7 +74,7 @@ void SkillsInfo::InitSlot()
     m_AddQuickSlot = lPanel->FindChild("AddQuickSlot");
     m_QuickSlotClear = lPanel->FindChild("QuickSlotClear");
     m_Confirm = lPanel->FindChild("Confirm");
-    ShowText(lPanel, "TitleText", ConstString("SkillsInfo"));
+    ShowText(lPanel, "Title/TitleText", ConstString("SkillsInfo"));
     ShowText(m_AddQuickSlot, "Text", ConstString("AddQuickSlot"));
     ShowText(m_QuickSlotClear, "Text", ConstString("QuickSlotClear"));
     ShowText(m_Confirm, "Text", ConstString("Confirm"));
@@ -130,12 +130,15 @@ std::vector<Ref<SkillSlotScript>> SkillsInfo::LayOut(const SkillList& aSkills, c
         }
     }
     if (!lSlots.empty() && aContent) {
-        CommonGameEngine::Instance().CallAfterFrame([](const CallbackParams& aParams) { UiObjectUtility::Instance().SetSlotsNavigation(aParams); }, {aContent, m_nMaxX, m_nMaxY});
+        CommonGameEngine::Instance().CallAfterFrame(
+            [](const CallbackParams& aParams) { UiObjectUtility::Instance().SetSlotsNavigation(aParams); },
+            {aContent, m_nMaxX, m_nMaxY});
     }
     return lSlots;
 }
 
-Ref<SkillSlotScript> SkillsInfo::AddSlot(const Ref<Entity>& aContent, int aX, int aY, int aNumber, const SkillList& aSkills)
+Ref<SkillSlotScript> SkillsInfo::AddSlot(const Ref<Entity>& aContent, int aX, int aY, int aNumber,
+                                         const SkillList& aSkills)
 {
     const Ref<SkillSlotScript> lSlot = m_SlotTemplate->Instantiate()->GetComponent<SkillSlotScript>();
     if (lSlot) {
