@@ -30,7 +30,7 @@ int Run(int aCount, char** aArguments)
     World lWorld;
     Scenes::Load("LogoScene");
     Mixer::Get().Connect(Speakers::OpenDefault());
-    RunApplication(lWorld, "Tumbleborn");
+    RunApplication(lWorld, "Tumbleborn", "Game/Gui/WindowIcon");
     return EXIT_SUCCESS;
 }
 

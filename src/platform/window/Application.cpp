@@ -1,6 +1,8 @@
 #include "platform/window/Application.h"
 
+#include "platform/content/Resources.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/window/Display.h"
 #include "platform/window/WindowEvents.h"
 
 #include <chrono>
@@ -40,10 +42,14 @@ private:
 
 } // namespace
 
-void RunApplication(World& aWorld, const std::string& aTitle)
+void RunApplication(World& aWorld, const std::string& aTitle, std::string_view aIconPath)
 {
     Renderer& lRenderer = Renderer::Get();
-    WindowEvents lEvents(lRenderer.OpenWindow(aTitle));
+    Display& lDisplay = lRenderer.OpenWindow(aTitle);
+    if (const AssetRef<Texture> lIcon = Resources::Load<Texture>(aIconPath)) {
+        lDisplay.SetIcon(*lIcon);
+    }
+    WindowEvents lEvents(lDisplay);
     FramePacer lPacer;
     while (!World::IsQuitRequested()) {
         const float lLength = lPacer.Wait();

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/graphics/Painter.h"
+#include "platform/graphics/Texture.h"
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -71,6 +72,16 @@ void Display::Create(const std::string& aTitle, unsigned aFlags)
     if (!m_Context) {
         Fail(std::string("cannot start OpenGL ES 2: ") + SDL_GetError());
     }
+}
+
+void Display::SetIcon(const Texture& aIcon)
+{
+    std::vector<Pixel> lPixels = aIcon.ReadPixels();
+    SDL_Surface* lSurface =
+        SDL_CreateRGBSurfaceWithFormatFrom(lPixels.data(), aIcon.GetWidth(), aIcon.GetHeight(), 32,
+                                           aIcon.GetWidth() * int(sizeof(Pixel)), SDL_PIXELFORMAT_ABGR8888);
+    SDL_SetWindowIcon(m_Window, lSurface);
+    SDL_FreeSurface(lSurface);
 }
 
 Display::~Display()

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace tumble {
 
+class Texture;
+
 // The largest area of the reference picture's shape that fits the middle of a window, in whole pixels.
 Rect Letterbox(Vec2 aWindowSize);
 
@@ -29,6 +31,7 @@ public:
     // Where the picture goes, in pixels.
     Rect GetViewport() const;
     void Swap();
+    void SetIcon(const Texture& aIcon);
 
 private:
     Display() = default;
