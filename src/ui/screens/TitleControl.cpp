@@ -31,7 +31,9 @@ void TitleControl::Describe(TypeBuilder<TitleControl>& aType)
 {
     aType.Base<UIBase>()
         .Field("mTextGameStart", &TitleControl::mTextGameStart)
+        .Field("mCreateButton", &TitleControl::mCreateButton)
         .Method("GAME_START", &TitleControl::GAME_START)
+        .Method("GAME_CREATE", &TitleControl::GAME_CREATE)
         .Method("GAME_SETTING", &TitleControl::GAME_SETTING)
         .Method("GAME_LIBRARY", &TitleControl::GAME_LIBRARY)
         .Method("GAME_RANKING", &TitleControl::GAME_RANKING)
@@ -56,6 +58,7 @@ void TitleControl::SetTitleText()
     lData.mCurrentSlotNumber = 0;
     mIsContinueMode = lData.IsExistSaveData();
     mTextGameStart->SetText(ConstString(mIsContinueMode ? "continue" : "gamestart"));
+    mCreateButton->SetActive(!mIsContinueMode);
 }
 
 void TitleControl::GAME_START()
@@ -63,6 +66,14 @@ void TitleControl::GAME_START()
     if (HasFadedIn()) {
         EventUtility::Instance().DoEvent(mIsContinueMode ? eEVENT::GAME_LOAD : eEVENT::GAME_START);
         PlayClick();
+        UiObjectUtility::Instance().CloseLastUI();
+    }
+}
+
+void TitleControl::GAME_CREATE()
+{
+    if (HasFadedIn()) {
+        EventUtility::Instance().mCurrentFadeEventObject->MoveSceneWithFade("CharCreateScene");
         UiObjectUtility::Instance().CloseLastUI();
     }
 }

@@ -14,6 +14,8 @@ public:
     void SetTitleText();
 
     void GAME_START();
+    // A new game by way of the creation scene, offered while there is no save.
+    void GAME_CREATE();
     void GAME_SETTING();
     void GAME_LIBRARY();
     void GAME_RANKING();
@@ -30,6 +32,7 @@ public:
 
 private:
     Ref<UiText> mTextGameStart;
+    Ref<Entity> mCreateButton;
     bool mIsContinueMode = false;
 };
 
