@@ -1,19 +1,19 @@
 #include "world/scenes/BaseSceneScript.h"
 
-#include "ui/UIManager.h"
-#include "ui/UiObjectUtility.h"
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "core/graphics/TimeCycleUtility.h"
 #include "core/resources/DynamicBatchUtility.h"
 #include "core/resources/ResourceLoader.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Template.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteView.h"
-#include "platform/base/Log.h"
-#include "platform/content/Template.h"
 #include "platform/ui/UiCanvas.h"
+#include "ui/UIManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/camera/CameraUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/scenes/FadeEventObject.h"
@@ -112,16 +112,22 @@ bool BaseSceneScript::HasFadedIn()
 
 Ref<Entity> BaseSceneScript::BatchSun()
 {
-    return DynamicBatchUtility::Instance().BatchingLignt(
-        LightKind::DIRECTIONAL, colors::kWhite, "Generated Dir Light", Vec3(0, 10, 0), Vec3(0, 0, 0), 0.8F);
+    return DynamicBatchUtility::Instance().BatchingLignt(LightKind::DIRECTIONAL, colors::kWhite, "Generated Dir Light",
+                                                         Vec3(0, 10, 0), Vec3(0, 0, 0), 0.8F);
 }
 
-Ref<Entity> BaseSceneScript::BatchSky(const std::string& aName, std::string_view aBaseSprite, std::initializer_list<const char*> aLayerSprites)
+Ref<Entity> BaseSceneScript::BatchSky(const std::string& aName, std::string_view aBaseSprite,
+                                      std::initializer_list<const char*> aLayerSprites)
 {
     const auto lPaint = [](const Ref<Entity>& aLayer, std::string_view aSprite) {
-        aLayer->GetComponent<SpriteView>()->sprite = ResourceLoader::Instance().LoadFromAsset<Sprite>(Format("Game/Bg/{0}", aSprite));
+        aLayer->GetComponent<SpriteView>()->sprite =
+            ResourceLoader::Instance().LoadFromAsset<Sprite>(Format("Game/Bg/{0}", aSprite));
     };
-    const Ref<Entity> lSky = DynamicBatchUtility::Instance().BatchingResource("Game/Bg/" + aName, Vec3(0, 0, 0), aName);
+    const auto lTemplate = ResourceLoader::Instance().LoadFromAsset<Template>("Game/Bg/" + aName);
+    if (!lTemplate) {
+        Fail("there is no sky '" + aName + "'");
+    }
+    const Ref<Entity> lSky = lTemplate->Instantiate();
     lPaint(lSky, aBaseSprite);
     lSky->SetActive(true);
     int lNumber = 0;
