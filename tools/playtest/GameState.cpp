@@ -73,7 +73,8 @@ Node Player()
         return {};
     }
     const Vec3 lPosition = lPlayer->GetEntity().GetPosition();
-    const Vec2 lVelocity = lPlayer->GetComponent<Body>()->GetVelocity();
+    const Ref<Body> lBody = lPlayer->GetComponent<Body>();
+    const Vec2 lVelocity = lBody ? lBody->GetVelocity() : Vec2(0, 0);
     return MapOf({
         {"x", Write(lPosition.x)},
         {"y", Write(lPosition.y)},

@@ -9,12 +9,13 @@ void ParallaxLayer::Describe(TypeBuilder<ParallaxLayer>& aType)
 {
     aType.Field("m_vFollow", &ParallaxLayer::m_vFollow)
         .Field("m_vPeriod", &ParallaxLayer::m_vPeriod)
-        .Field("m_fDrift", &ParallaxLayer::m_fDrift);
+        .Field("m_fDrift", &ParallaxLayer::m_fDrift)
+        .Field("m_fEyeLevel", &ParallaxLayer::m_fEyeLevel);
 }
 
 Vec2 ParallaxLayer::GetPlace(Vec2 aHome, Vec2 aCamera) const
 {
-    const Vec2 lTravel = aCamera - Vec2(aHome.x, kEyeLevel);
+    const Vec2 lTravel = aCamera - Vec2(aHome.x, m_fEyeLevel);
     Vec2 lOffset = aHome + lTravel * m_vFollow - aCamera;
     if (m_vPeriod.x > 0) {
         lOffset.x = std::remainder(lOffset.x, m_vPeriod.x);

@@ -8,9 +8,6 @@ namespace tumble {
 // whenever the camera is straight in front of it and at eye level.
 class ParallaxLayer : public Component {
 public:
-    // The camera's height while the player stands on the road.
-    static constexpr float kEyeLevel = 0.83F;
-
     static void Describe(TypeBuilder<ParallaxLayer>& aType);
 
     Vec2 GetPlace(Vec2 aHome, Vec2 aCamera) const;
@@ -21,6 +18,8 @@ public:
     Vec2 m_vPeriod{0, 0};
     // Its own sideways speed.
     float m_fDrift = 0;
+    // At first the camera's height while the player stands on the road.
+    float m_fEyeLevel = 0.83F;
 
 private:
     void OnCreate() override;
