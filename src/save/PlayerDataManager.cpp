@@ -11,9 +11,18 @@
 
 namespace tumble {
 
+namespace {
+
+bool HoldsCharacter(const SaveData& aSlot)
+{
+    return aSlot.mObjectData.mLevel > 0;
+}
+
+} // namespace
+
 void PlayerDataManager::InGamePlayDataInit()
 {
-    if (LoadPlayData()) {
+    if (LoadPlayData() && HoldsCharacter(GetCurrentSaveData())) {
         LogManager::PushString("Load OK!", eLogType::Warning);
     } else {
         DefaultSetting();
@@ -96,6 +105,10 @@ void PlayerDataManager::SavePlayData()
 {
     try {
         GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
+        // The opening tale saves like any talk. Leaving it early must not leave a game to continue with nobody in it.
+        if (!HoldsCharacter(GetCurrentSaveData())) {
+            return;
+        }
         SaveTargetFile();
         LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
     } catch (const std::exception& lError) {

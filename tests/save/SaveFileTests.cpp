@@ -72,6 +72,14 @@ TEST_F(SaveFile, ASlotComesBackEqualAfterARestart)
     EXPECT_EQ(EventUtility::Instance().mListLibraryData, Slot().mListLibraryData);
 }
 
+TEST_F(SaveFile, NothingIsSavedBeforeThereIsACharacter)
+{
+    Slots().DeleteSaveFile(0);
+    RestartGame();
+    Slots().SavePlayData();
+    EXPECT_FALSE(Slots().IsExistSaveData());
+}
+
 TEST_F(SaveFile, OpensslReadsOurFileAndWeReadItsOwn)
 {
     const std::string lJson = RunOpenssl("-d", Files::Read(Path()).value());

@@ -1,0 +1,162 @@
+#include "platform/base/Strings.h"
+#include "platform/objects/World.h"
+#include "platform/online/ServicesFile.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/UiText.h"
+#include "save/PlayerDataManager.h"
+#include "services/GPGSIds.h"
+#include "services/GPGSUtility.h"
+#include "services/WorldRankingNode.h"
+#include "support/PlayTest.h"
+
+namespace tumble {
+
+namespace {
+
+// One start of the game, in a data folder of its own, signed in to a services file that other starts share.
+class Visit : public PlayTest {
+public:
+    Visit(const std::string& aAccount, const std::string& aServicesFile, std::uint64_t aSeed = 1)
+        : PlayTest({.dataDir = "", .seed = aSeed, .account = aAccount, .servicesFile = aServicesFile})
+    {
+        Play("await TitleControl.GAME_START\nuntil idle == true");
+    }
+    using PlayTest::Play;
+    using PlayTest::Step;
+
+    // Waits for each control in turn, and taps it.
+    void Tap(std::initializer_list<const char*> aControls)
+    {
+        for (const char* lControl : aControls) {
+            Play(Format("await {0} 600\ntap {0}", lControl));
+        }
+    }
+
+    void LiveOneLife()
+    {
+        Step("new-game");
+        Play("tap ShotControlUI.Shot\nframes 20\ntap ShotControlUI.Shot\nuntil save.mListLibraryData.length == 1 "
+             "6000\nframes 10");
+    }
+
+    void OpenCloudScreen() { Tap({"TitleControl.GAME_SETTING", "SettingPopup.OnDataSyncMenu"}); }
+
+    // Confirms the button's question, and reads and dismisses the outcome.
+    void Sync(const char* aButton, const std::string& aOutcome)
+    {
+        Tap({aButton, "CommonPopup.SetResultOK"});
+        Play(Format("see \"{0}\" 600", aOutcome));
+        Play("frames 30\nunclipped");
+        Tap({"CommonPopup.SetResultOK"});
+        Play("until top == DataSyncMenu 120");
+    }
+
+private:
+    void TestBody() override {}
+};
+
+class Online : public testing::Test {
+protected:
+    TemporaryFolder m_Shared;
+    const std::string m_strFile = m_Shared.GetPath() + "/Services.sqlite";
+};
+
+std::string TextOf(std::string_view aPath)
+{
+    return World::Find(aPath)->GetComponent<UiText>()->GetText();
+}
+
+TEST_F(Online, TwoAccountsSeeEachOtherOnEveryPage)
+{
+    Visit("ann", m_strFile, 1).LiveOneLife();
+    Visit("bo", m_strFile, 2).LiveOneLife();
+    // So that every page has an order to get right: bo leads where high is best, and ann in wickedness.
+    for (const char* lBoard :
+         {GPGSIds::leaderboard_passing_time, GPGSIds::leaderboard_fame, GPGSIds::leaderboard_morality,
+          GPGSIds::leaderboard_number_of_items_you_have, GPGSIds::leaderboard_the_number_that_arrived_at_the_king}) {
+        ASSERT_EQ(ServicesFile(m_strFile).ReadPage({lBoard}, "bo").size(), 2U) << lBoard;
+        ServicesFile(m_strFile).KeepBestScore({lBoard}, "bo", 900000);
+    }
+    ServicesFile(m_strFile).KeepBestScore({GPGSIds::leaderboard_immorality, true}, "ann", -900);
+
+    for (const std::string lAccount : {"ann", "bo"}) {
+        Visit lVisit(lAccount, m_strFile);
+        lVisit.Tap({"TitleControl.GAME_RANKING", "WorldRanking.OnPrevious"});
+        for (const std::string lPage :
+             {"Time Aloft", "Fame", "Most Virtuous", "Most Wicked", "Things Owned", "Audiences with the King"}) {
+            SCOPED_TRACE(lAccount + " on " + lPage);
+            lVisit.Play("await WorldRanking.OnClose 600\nunclipped");
+            const std::string lLeader = lPage == "Most Wicked" ? "ann" : "bo";
+            const std::vector<Ref<WorldRankingNode>> lRows = World::FindAll<WorldRankingNode>();
+            EXPECT_EQ(TextOf("Panel/PageTitle"), lPage);
+            ASSERT_EQ(lRows.size(), 2U);
+            EXPECT_EQ(lRows[0]->mGoogleID->GetText(), lLeader);
+            EXPECT_EQ(TextOf("Own/Name"), lAccount);
+            EXPECT_EQ(TextOf("Own/Rank"), lAccount == lLeader ? "1" : "2");
+            if (lPage.ends_with("King")) {
+                EXPECT_ANY_THROW(lVisit.Play("tap WorldRanking.OnNext"));
+            } else {
+                lVisit.Play("tap WorldRanking.OnNext");
+            }
+        }
+    }
+}
+
+TEST_F(Online, ASaveTravelsToAnEmptyFolderButNeverOverAnother)
+{
+    {
+        Visit lHome("ann", m_strFile);
+        lHome.Step("new-game");
+        lHome.Play("gold 4321");
+        PlayerDataManager::Instance().SaveGold();
+        lHome.Play("restart");
+        lHome.OpenCloudScreen();
+        lHome.Sync("DataSyncMenu.OnUpload", "Safely stowed");
+        lHome.Play("see \"Last copy: 2026-05-01 12:\" 1");
+        lHome.Sync("DataSyncMenu.OnDownload", "already a save here");
+    }
+    Visit lAway("ann", m_strFile);
+    lAway.OpenCloudScreen();
+    lAway.Sync("DataSyncMenu.OnUpload", "no save to send");
+    lAway.Sync("DataSyncMenu.OnDownload", "Your save is back");
+    lAway.Tap({"DataSyncMenu.OnClose", "SettingPopup.OnClose", "TitleControl.GAME_START"});
+    lAway.Play("until scene == MainGameScene 600\nuntil idle == true\nexpect player.gold >= 4321");
+}
+
+TEST_F(Online, AnEmptyOrDamagedCloudCopyChangesNothing)
+{
+    Visit lVisit("ann", m_strFile);
+    lVisit.OpenCloudScreen();
+    lVisit.Play("see \"Last copy: No record\" 60");
+    lVisit.Sync("DataSyncMenu.OnDownload", "empty or cannot be read");
+    for (const std::string& lBytes : {std::string("moths"), PlayerDataManager::Encrypt("[1,2")}) {
+        ServicesFile(m_strFile).WriteSavedGame("ann", {"SaveFile", ""}, lBytes);
+        lVisit.Sync("DataSyncMenu.OnDownload", "empty or cannot be read");
+    }
+    Files::Write(m_strFile, std::string(4096, 'x'));
+    lVisit.Sync("DataSyncMenu.OnDownload", "Saving Error : InternalError");
+    EXPECT_FALSE(PlayerDataManager::Instance().IsExistSaveData());
+}
+
+TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)
+{
+    Files::Write(m_strFile, std::string(4096, 'x'));
+    Visit lVisit("ann", m_strFile);
+    lVisit.Tap({"TitleControl.GAME_RANKING"});
+    lVisit.Play("see \"Sign in on the title screen\" 60");
+    lVisit.Tap({"CommonPopup.SetResultOK"});
+    lVisit.OpenCloudScreen();
+    lVisit.Sync("DataSyncMenu.OnDownload", "You need to sign in");
+    lVisit.Tap({"DataSyncMenu.OnClose", "SettingPopup.OnClose"});
+
+    Files::Remove(m_strFile);
+    lVisit.Tap({"CommonButtonControl.OnGoogleLogin"});
+    lVisit.Play("frames 5");
+    EXPECT_EQ(GPGSUtility::Instance().GetUserName(), "ann");
+    Files::Write(m_strFile, std::string(4096, 'x'));
+    lVisit.LiveOneLife();
+}
+
+} // namespace
+
+} // namespace tumble
