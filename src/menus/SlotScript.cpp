@@ -4,9 +4,17 @@
 #include "data/items/ItemBase.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 
 namespace tumble {
+
+namespace {
+
+constexpr float kIconLength = 42;
+constexpr float kMostEnlargement = 3;
+
+} // namespace
 
 void SlotScript::Describe(TypeBuilder<SlotScript>& aType)
 {
@@ -23,7 +31,8 @@ bool SlotScript::ShowItem(const ItemBase& aItem) const
     m_EnchantImage->SetEnabled(lReal);
     if (lReal) {
         ShowIcon(aItem.GetItemIcon());
-        m_EnchantImage->SetSprite(GraphicsUtility::Instance().GetEnchantSprites().at(std::size_t(aItem.m_eEnchantType)));
+        m_EnchantImage->SetSprite(
+            GraphicsUtility::Instance().GetEnchantSprites().at(std::size_t(aItem.m_eEnchantType)));
         m_EnchantImage->SetColor(GraphicsUtility::GetEnchantTypeToBgSlotColor(aItem.m_eEnchantType));
         m_EnchantImage->SizeToSprite();
     }
@@ -34,6 +43,11 @@ void SlotScript::ShowIcon(AssetRef<Sprite> aIcon) const
 {
     m_MainImage->SetSprite(std::move(aIcon));
     m_MainImage->SizeToSprite();
+
+    // A piece of armour is its own icon, and a glove is hardly ten units long.
+    UiRect& lRect = *m_MainImage->GetComponent<UiRect>();
+    const float lLength = std::max({lRect.GetSize().x, lRect.GetSize().y, 1.0F});
+    lRect.SetSize(lRect.GetSize() * std::clamp(kIconLength / lLength, 1.0F, kMostEnlargement));
 }
 
 void SlotScript::ShowSmallText(std::string_view aText) const

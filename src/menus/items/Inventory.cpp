@@ -121,7 +121,8 @@ Ref<Entity> Inventory::AddSlot(Ref<Entity> aLayer, int aX, int aY, int aNumber, 
 void Inventory::LinkNavigation(const Ref<Entity>& aLayer)
 {
     m_bMovingFocus = mSelectedSlotNumber >= 0 || m_eInventoryMode == INVENTORY_MODE::SHOP;
-    UiObjectUtility::Instance().SetSlotsNavigation({aLayer, m_nMaxX, m_nMaxY, m_UsingItemA, m_UsingItemB, m_EquipmentRelease});
+    UiObjectUtility::Instance().SetSlotsNavigation(
+        {aLayer, m_nMaxX, m_nMaxY, m_UsingItemA, m_UsingItemB, m_EquipmentRelease});
     m_bMovingFocus = false;
     FocusSelectedCell();
 }
@@ -162,7 +163,8 @@ void Inventory::OnFrame()
 {
     const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
     if (mMyGoldValue && lPlayer) {
-        mMyGoldValue->SetText(ConstString("MineGold") + ToText(lPlayer->GetGold()) + " " + ConstString("MoneyType"));
+        const std::string lUnit(Trim(ConstString("MoneyType")));
+        mMyGoldValue->SetText(ConstString("MineGold") + ToText(lPlayer->GetGold()) + " " + lUnit);
     }
 }
 
@@ -183,7 +185,8 @@ bool Inventory::IsEquiped(int aRow) const
 bool Inventory::IsArmor(eITEM_TYPE aType)
 {
     using enum eITEM_TYPE;
-    return aType == HEAD_ARMOR || aType == UPPER_BODY_ARMOR || aType == LOWER_BODY_ARMOR || aType == GUNTLET_ARMOR || aType == BOOTS_ARMOR;
+    return aType == HEAD_ARMOR || aType == UPPER_BODY_ARMOR || aType == LOWER_BODY_ARMOR || aType == GUNTLET_ARMOR ||
+           aType == BOOTS_ARMOR;
 }
 
 } // namespace tumble
