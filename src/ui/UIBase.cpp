@@ -64,11 +64,12 @@ void UIBase::Pop(bool aDestory)
     UIManager::Instance().Pop(aDestory);
 }
 
+// Also while the UI's input is off: a screen that opens behind the scene's fade must be ready for the keyboard.
 void UIBase::SetSelectable()
 {
     m_Selectable = GetEntity().GetComponentsBelow<UiControl>(Search::All);
     const Ref<UiControl> lDefault = GetDefaultSelectable();
-    if (!m_Selectable.empty() && lDefault && lDefault->IsInteractable() && Ui::IsListening()) {
+    if (!m_Selectable.empty() && lDefault && lDefault->IsInteractable()) {
         Ui::Select(lDefault);
     }
 }

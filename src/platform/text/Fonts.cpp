@@ -114,25 +114,13 @@ float Fonts::Advance(char32_t aCode, const TextStyle& aStyle)
 
 GlyphBitmap Fonts::Render(char32_t aCode, const TextStyle& aStyle, float aPixelSize, float aOutline)
 {
-    const FoundGlyph lFound = Library::Get().Find(aCode, aStyle);
-    FT_Glyph lGlyph = nullptr;
-    if (FT_Set_Char_Size(lFound.face, 0, std::lround(aPixelSize * kSubpixels), 0, 0) != 0 ||
-        FT_Load_Glyph(lFound.face, lFound.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
-        FT_Get_Glyph(lFound.face->glyph, &lGlyph) != 0) {
-        return {};
+    GlyphBitmap lFace = Rasterize(aCode, aStyle, aPixelSize, 0);
+    if (aOutline <= 0) {
+        return lFace;
     }
-    if (aStyle.italic) {
-        FT_Glyph_Transform(lGlyph, &kItalicSlant, nullptr);
-    }
-    if (aOutline > 0) {
-        Library::Get().Widen(lGlyph, aOutline);
-    }
-    GlyphBitmap lBitmap;
-    if (FT_Glyph_To_Bitmap(&lGlyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
-        lBitmap = CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(lGlyph));
-    }
-    FT_Done_Glyph(lGlyph);
-    return lBitmap;
+    GlyphBitmap lOutline = Rasterize(aCode, aStyle, aPixelSize, aOutline);
+    CutOut(lOutline, lFace);
+    return lOutline;
 }
 
 } // namespace tumble

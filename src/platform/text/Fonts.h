@@ -24,7 +24,7 @@ public:
     static bool Has(char32_t aCode);
     // How far the pen moves, in the unit of the style's size.
     static float Advance(char32_t aCode, const TextStyle& aStyle);
-    // With aOutline above 0, the shape is widened by that many pixels all round.
+    // With aOutline above 0, it is the rim of that many pixels around the shape.
     static GlyphBitmap Render(char32_t aCode, const TextStyle& aStyle, float aPixelSize, float aOutline);
 };
 

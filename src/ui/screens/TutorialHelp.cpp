@@ -35,8 +35,9 @@ void TutorialHelp::OnFadeInStart()
     mIndex = 0;
     OnReflesh();
 
+    // Before the first game there is no character to save, and a file would turn "begin" into "continue".
     PlayerDataManager& lData = PlayerDataManager::Instance();
-    if (!std::exchange(lData.GetCurrentSaveData().mIsTutorialOpen, true)) {
+    if (!std::exchange(lData.GetCurrentSaveData().mIsTutorialOpen, true) && lData.IsExistSaveData()) {
         lData.SavePlayData();
     }
 }
