@@ -65,14 +65,12 @@ void CharacterObject::SpwanEquippedBullet()
     }
     if (const Ref<BaseArrow> lArrow = ArrowOn(m_ShootedArrow); lArrow && m_LeftHandWeaponContoller) {
         lArrow->OnStartBullet();
-        lArrow->m_UsingObject = this;
-        lArrow->m_nPactNumber = m_nPactNumber;
         lArrow->m_fMoveSpeed = 0;
         lArrow->SetKnockBackPower(m_LeftHandWeaponContoller->m_Equip.GetItemWithOutInventory()->m_fWeight);
         lArrow->m_nAtkPower = m_LeftHandWeaponContoller->ResultEquipmentsHandAtk(false);
         m_ShootedArrow->SetActive(true);
+        lArrow->BelongTo(*this);
     }
-    IgnoreCollision(m_ShootedArrow);
     m_ShootedArrow->SetParent(GetEntity());
 }
 

@@ -41,6 +41,8 @@ void CharacterObject::DoJump()
     m_bStopStaminaRegain = true;
     m_bDoJump = true;
     m_fJumpTime = 0;
+    // The press itself is the first push: a physics step may come before the pad's axis has risen.
+    m_fJumpTickInput = 1;
 }
 
 void CharacterObject::JumpUpdate()

@@ -1,0 +1,107 @@
+#include "core/audio/FxSoundClip.h"
+#include "platform/graphics/SpriteView.h"
+#include "support/FieldTest.h"
+
+namespace tumble {
+namespace {
+
+constexpr int kShield = 300;
+
+class Damage : public FieldTest {
+protected:
+    static int Lost() { return Player().GetMaxHP() - Player().GetHP(); }
+    static void Hit(int aAttack) { Player().AttackDone(nullptr, aAttack, 0, eFX_SOUND_CLIP::HIT_NORMAL, {}, false); }
+    static void Burn()
+    {
+        Player().StartRoutine(Player().StartDebuffEffect(1, 1, eDEBUFF_STATE::DOT_BURNING, 0, 5, nullptr));
+    }
+};
+
+TEST_F(Damage, EveryHitTakesSomethingUnlessTheActorIsImmortal)
+{
+    Player().ImmortalOn();
+    Hit(50);
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_EQ(Player().GetState(), eOBJECT_STATE::NORMAL);
+
+    Player().ImmortalOff();
+    Player().SetDfn(5);
+    Hit(1);
+    EXPECT_EQ(Lost(), 1);
+    EXPECT_EQ(Player().GetState(), eOBJECT_STATE::DAMEGED);
+    Play("until player.state == NORMAL 60");
+
+    Player().m_bNoDamegingAnimation = true;
+    Hit(25);
+    EXPECT_EQ(Lost(), 21);
+    EXPECT_EQ(Player().GetState(), eOBJECT_STATE::NORMAL);
+}
+
+TEST_F(Damage, AGuardCostsStaminaHasAGraceAndFailsWithoutStamina)
+{
+    Equip(kShield, true);
+    Play("hold X\nuntil player.state == GUARD 5");
+    const float lStamina = Player().GetStamina();
+
+    EXPECT_TRUE(Player().GuardDone(100, 30, {}, 0));
+    Play("frames 18");
+    EXPECT_TRUE(Player().GuardDone(100, 30, {}, 0));
+    EXPECT_EQ(Lost(), 71);
+    EXPECT_FLOAT_EQ(Player().GetStamina(), lStamina - 12.5F);
+
+    Play("frames 18");
+    Player().SetStamina(7.9F);
+    EXPECT_FALSE(Player().GuardDone(64, 30, {}, 0));
+    EXPECT_EQ(Lost(), 71 + 64);
+    EXPECT_EQ(Player().GetStamina(), 0);
+}
+
+TEST_F(Damage, ABurnTicksFiveTimesAndDoesNotStack)
+{
+    Burn();
+    Play("frames 90");
+    Burn();
+    Play("frames 420");
+    EXPECT_EQ(Lost(), 5);
+
+    Burn();
+    Play("frames 420");
+    EXPECT_EQ(Lost(), 10);
+}
+
+TEST_F(Damage, BeingSwitchedOffLeavesNeitherAFlashNorAnEndlessBurn)
+{
+    Burn();
+    Play("frames 75");
+    const Ref<SpriteView> lTorso = Player().m_Body->GetComponent<SpriteView>();
+    ASSERT_NE(lTorso->material.color, colors::kWhite);
+
+    Player().GetEntity().SetActive(false);
+    Play("frames 1");
+    Player().GetEntity().SetActive(true);
+    EXPECT_EQ(lTorso->material.color, colors::kWhite);
+    Burn();
+    Play("frames 420");
+    EXPECT_EQ(Lost(), 1 + 5);
+}
+
+TEST_F(Damage, AKilledPlayerStaysDeadAndIsSoonInAFreshField)
+{
+    const Ref<PlayerBase> lFallen = Player();
+    Hit(100000);
+    Play("tap B\ntap Y\nframes 30\nexpect player.state == DIE\nuntil player.state == NORMAL 1170");
+    EXPECT_FALSE(lFallen);
+    EXPECT_EQ(Lost(), 0);
+    Play("expect save.mListLibraryData.length == 0");
+}
+
+TEST_F(Damage, AHitOnALadderKnocksThePlayerOffIt)
+{
+    Play("place 42.7 0.3\nframes 10\nkey upArrow down\nuntil player.y > 0.9 60\nkey upArrow up\nframes 10");
+    ASSERT_TRUE(Player().m_bClimbing);
+    Hit(1);
+    Play("until player.y < 0.35 60\nuntil player.state == NORMAL 60");
+}
+
+} // namespace
+} // namespace tumble

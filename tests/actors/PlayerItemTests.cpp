@@ -1,0 +1,124 @@
+#include "combat/equipment/HandEquipControl.h"
+#include "platform/graphics/SpriteView.h"
+#include "platform/physics/Colliders.h"
+#include "save/PlayerDataManager.h"
+#include "support/FieldTest.h"
+
+namespace tumble {
+namespace {
+
+using enum eEQUIPMENT_SLOT_TYPE;
+
+constexpr int kHoe = 0;
+constexpr int kSabre = 6;
+constexpr int kBow = 100;
+constexpr int kArrow = 200;
+constexpr int kShield = 300;
+constexpr int kTonic = 1000;
+
+using PlayerItems = FieldTest;
+
+TEST_F(PlayerItems, ABowTakesBothHandsAndASwordTakesTheBowsPlace)
+{
+    Equip(kShield, true);
+    Equip(kBow);
+    EXPECT_EQ(Worn(LEFT_HAND), kBow);
+    EXPECT_EQ(Worn(RIGHT_HAND), -1);
+    EXPECT_FALSE(Player().GetInventoryRow(Player().GetInventorySlot(kHoe))->mIsEquip);
+
+    Equip(kSabre);
+    Play("frames 1");
+    EXPECT_EQ(Worn(LEFT_HAND), -1);
+    EXPECT_EQ(Worn(RIGHT_HAND), kSabre);
+    for (const Ref<HandEquipControl>& lHand : {Player().GetLeftHandControl(), Player().GetRightHandControl()}) {
+        EXPECT_EQ(lHand->GetEntity().GetComponents<Collider>().size(), 1U);
+        EXPECT_FALSE(lHand->GetCollider()->IsEnabled());
+    }
+    EXPECT_TRUE(Player().GetLeftHandControl()->GetCollider().As<CircleCollider>());
+}
+
+TEST_F(PlayerItems, TheQuickSlotFollowsItsItemAndAnEmptiedRowShiftsWhatIsWorn)
+{
+    const int lTonics = Owned(kTonic);
+    Player().SetQuickSlot(Player().GetInventoryRow(Player().GetInventorySlot(kTonic)));
+    Player().AddItem(kSabre, eENCHANT_TYPE::FLAME, 3);
+    Player().EquipItemSlotNumber(Player().GetInventorySlot(kSabre), false, true);
+    Player().SetItems(true, true);
+    Player().SetHP(1);
+
+    for (int i = 0; i <= lTonics; ++i) {
+        Play("tap Quick");
+    }
+    EXPECT_EQ(Player().GetHP(), 1 + 5 * lTonics);
+    EXPECT_EQ(Player().GetInventorySlot(kTonic), -1);
+    EXPECT_FALSE(Player().m_QuickSlotImage->IsActiveSelf());
+    EXPECT_EQ(Worn(RIGHT_HAND), kSabre);
+    EXPECT_EQ(Player().GetRightHandControl()->m_Equip.m_eEnchantType, eENCHANT_TYPE::FLAME);
+    EXPECT_EQ(Player().GetRightHandControl()->m_Equip.m_nUpgradeLevel, 3);
+}
+
+TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)
+{
+    Equip(kBow);
+    Play("give 200 2\nsounds");
+    int lShots = 0;
+    for (int i = 0; i < 3; ++i) {
+        Play("tap B\nuntil player.state == NORMAL 120\nframes 10");
+        lShots += Play("sounds").ToJson().find("PLAYER_ARROW_SHOT") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lShots, 2);
+    EXPECT_EQ(Owned(kArrow), 0);
+    EXPECT_EQ(Worn(LEFT_HAND), kBow);
+}
+
+TEST_F(PlayerItems, ReleasingEverythingBaresTheBodyAndOnlyUnmarksTheQuickItem)
+{
+    Player().SetQuickSlot(Player().GetInventoryRow(Player().GetInventorySlot(kTonic)));
+    Player().AllReleaseEquipment();
+    EXPECT_EQ(Player().GetWeight(), 0);
+    EXPECT_GT(Owned(kTonic), 0);
+    EXPECT_TRUE(std::ranges::none_of(Player().mInventoryOwnersItemList, &ItemBase::mIsEquip));
+    EXPECT_FALSE(Player().m_HeadPart->GetComponent<SpriteView>()->sprite);
+    EXPECT_TRUE(Player().m_Hair->GetComponent<SpriteView>()->IsEnabled());
+}
+
+TEST_F(PlayerItems, AnOverloadNeitherWalksBackwardNorPaysStamina)
+{
+    Player().SetEndurance(1);
+    Player().SetStamina(10);
+    const float lStart = Player().GetEntity().GetPosition().x;
+    Play("hold Right\nhold A");
+    EXPECT_LT(Player().GetStamina(), 12);
+    Play("frames 60");
+    EXPECT_GE(Player().GetEntity().GetPosition().x, lStart);
+}
+
+TEST_F(PlayerItems, ALevelGainedWhileLoadingKeepsTheInventoryAndTheLooks)
+{
+    PlayerDataManager& lSlot = PlayerDataManager::Instance();
+    const std::vector<int> lItems = lSlot.GetListPlayerHavingItemIndex();
+    lSlot.SetExp(lSlot.GetNextLevelExp());
+    Play("scene MainGameScene\nuntil player.level == 2");
+    EXPECT_EQ(lSlot.GetListPlayerHavingItemIndex(), lItems);
+
+    Player().ChangeSkinColor(33);
+    Player().ChangeGender(eGENDER::FEMALE);
+    lSlot.SavePlayData();
+    EXPECT_EQ(lSlot.GetSkinColor(), 33);
+    EXPECT_EQ(lSlot.GetGender(), 1);
+}
+
+TEST_F(PlayerItems, QuickSkillsWrapRoundAndANegativePositionCountsAsTheFirst)
+{
+    Player().m_nQuickSkillIndexs = {0, -1, -1};
+    Player().m_nQuickSkillNumberSelectIndex = -1;
+    EXPECT_TRUE(Player().GetSelectedSkill());
+    Player().SkillPrevious();
+    EXPECT_EQ(Player().m_nQuickSkillNumberSelectIndex, 2);
+    EXPECT_FALSE(Player().GetSelectedSkill());
+    Player().SkillNext();
+    EXPECT_EQ(Player().m_nQuickSkillNumberSelectIndex, 0);
+}
+
+} // namespace
+} // namespace tumble
