@@ -452,6 +452,7 @@ private:
     void FindBodyParts();
     std::array<Ref<Entity>, 12> SkinParts() const;
     void PlayVoice(eFX_SOUND_CLIP aMale, eFX_SOUND_CLIP aFemale);
+    void ShowKnockedOutFace();
     void SpwanDeathBlood();
     void RestBow();
     bool IsOverloaded() const;

@@ -9,7 +9,9 @@
 #include "core/audio/FxSoundClip.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Resources.h"
 #include "platform/graphics/ParticleEmitter.h"
+#include "platform/graphics/SpriteView.h"
 #include "platform/physics/Body.h"
 #include "world/events/EventUtility.h"
 
@@ -238,11 +240,22 @@ void CharacterObject::Die()
 {
     StartRoutine(DoFlashOnce(GlobalStatic::COLOR_ENCHANT_RED, 0.1F));
     SpwanDeathBlood();
+    ShowKnockedOutFace();
     for (const Ref<Entity>& lFlood : {m_BloodFloodParticle_Head, m_BloodFloodParticle_L_Arm, m_BloodFloodParticle_R_Arm,
                                       m_BloodFloodParticle_L_Leg, m_BloodFloodParticle_R_Leg}) {
         BloodFlood(false, EmitterOf(lFlood));
     }
     KillRegDoll(m_vLastHitback, "", true);
+}
+
+// No clip plays on a limp body, so the last expression is put on by hand.
+void CharacterObject::ShowKnockedOutFace()
+{
+    const Ref<Entity> lFace = m_Head ? m_Head->FindChild("Face") : nullptr;
+    if (const Ref<SpriteView> lView = lFace ? lFace->GetComponent<SpriteView>() : nullptr) {
+        lView->sprite = Resources::Load<Sprite>("Game/Objects/Humanoid/Extras/Knocked");
+        lView->SetEnabled(true);
+    }
 }
 
 void CharacterObject::SpwanDeathBlood()

@@ -45,13 +45,15 @@ void SpriteView::Describe(TypeBuilder<SpriteView>& aType)
 
 Color SpriteView::GetDye() const
 {
-    if (colorStrength >= 1) {
+    if (colorStrength == Vec3(1)) {
         return color;
     }
-    const auto lWeaken = [this](float aChannel) {
-        return 1 + colorStrength * (aChannel > 1 ? std::log(aChannel) / 2 : std::max(aChannel, 0.0F) - 1);
+    const auto lWeaken = [lGrey = (color.r + color.g + color.b) / 3](float aChannel, float aStrength) {
+        const float lDulled = std::max(Lerp(lGrey, aChannel, aStrength * aStrength), 0.0F);
+        return 1 + aStrength * (lDulled > 1 ? std::log(lDulled) / 2 : lDulled - 1);
     };
-    return {lWeaken(color.r), lWeaken(color.g), lWeaken(color.b), color.a};
+    return {lWeaken(color.r, colorStrength.x), lWeaken(color.g, colorStrength.y), lWeaken(color.b, colorStrength.z),
+            color.a};
 }
 
 Affine SpriteView::GetMatrix() const

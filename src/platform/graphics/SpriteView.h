@@ -17,8 +17,9 @@ public:
 
     AssetRef<Sprite> sprite;
     Color color;
-    // Below 1 the colour works as a weak dye: it neither blackens the picture nor burns it out.
-    float colorStrength = 1;
+    // How far the colour takes on red, green and blue. Below 1 it works as a weak dye, which neither blackens the
+    // picture nor burns it out.
+    Vec3 colorStrength{1, 1, 1};
     // Mirror the picture about its pivot.
     bool flipX = false;
     bool flipY = false;

@@ -77,8 +77,8 @@ TEST_F(DrawingTest, ALaterGroupCoversAnEarlierOneWhateverTheirOrders)
 
 TEST_F(DrawingTest, AWeakDyeLeavesThePictureVisible)
 {
-    Square({colors::kWhite}, "SpriteView: {color: [0, -0.5, 1, 1], colorStrength: 0.5}");
-    EXPECT_TRUE(Shows(kCenter, {0.5F, 0.5F, 1}));
+    Square({colors::kWhite}, "SpriteView: {color: [0, 0, 0, 1], colorStrength: [0.25, 0.5, 1]}");
+    EXPECT_TRUE(Shows(kCenter, {0.75F, 0.5F, 0}));
 }
 
 TEST_F(DrawingTest, MirrorsScrollsAndRepeatsASprite)
