@@ -95,6 +95,45 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& aGlyph)
     return lBitmap;
 }
 
+GlyphBitmap Rasterize(char32_t aCode, const TextStyle& aStyle, float aPixelSize, float aOutline)
+{
+    const FoundGlyph lFound = Library::Get().Find(aCode, aStyle);
+    FT_Glyph lGlyph = nullptr;
+    if (FT_Set_Char_Size(lFound.face, 0, std::lround(aPixelSize * kSubpixels), 0, 0) != 0 ||
+        FT_Load_Glyph(lFound.face, lFound.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Get_Glyph(lFound.face->glyph, &lGlyph) != 0) {
+        return {};
+    }
+    if (aStyle.italic) {
+        FT_Glyph_Transform(lGlyph, &kItalicSlant, nullptr);
+    }
+    if (aOutline > 0) {
+        Library::Get().Widen(lGlyph, aOutline);
+    }
+    GlyphBitmap lBitmap;
+    if (FT_Glyph_To_Bitmap(&lGlyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
+        lBitmap = CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(lGlyph));
+    }
+    FT_Done_Glyph(lGlyph);
+    return lBitmap;
+}
+
+// Clears what the face will cover. Pixels that it covers only in part keep most of theirs, so that no seam opens.
+void CutOut(GlyphBitmap& aOutline, const GlyphBitmap& aFace)
+{
+    for (int y = 0; y < aFace.height; ++y) {
+        for (int x = 0; x < aFace.width; ++x) {
+            const int lX = x + aFace.left - aOutline.left;
+            const int lY = y + aOutline.top - aFace.top;
+            if (lX >= 0 && lY >= 0 && lX < aOutline.width && lY < aOutline.height) {
+                const float lCovered = float(aFace.coverage[y * aFace.width + x]) / 255;
+                std::uint8_t& lPixel = aOutline.coverage[lY * aOutline.width + lX];
+                lPixel = std::uint8_t(float(lPixel) * (1 - lCovered * lCovered * lCovered));
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool Fonts::Has(char32_t aCode)
