@@ -1,0 +1,159 @@
+#include "actors/player/PlayerBase.h"
+#include "core/CommonObjectUtility.h"
+#include "data/ConstStringsManager.h"
+#include "platform/base/Strings.h"
+#include "platform/objects/World.h"
+#include "platform/ui/UiInspection.h"
+#include "platform/ui/UiRect.h"
+#include "support/PlayTest.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/hud/GuageBar.h"
+#include "ui/hud/NoticeMessage.h"
+#include "world/events/EventObject.h"
+#include "world/events/EventUtility.h"
+#include "world/events/WayPointCampObject.h"
+#include "world/scenes/FadeEventObject.h"
+
+namespace tumble {
+namespace {
+
+UiObjectUtility& Launcher()
+{
+    return UiObjectUtility::Instance();
+}
+
+class HudTest : public PlayTest {
+protected:
+    HudTest() { Step("new-game"); }
+
+    static PlayerBase& Player() { return *CommonObjectUtility::Instance().GetPlayerBase(); }
+
+    void StandAt(const Entity& aObject)
+    {
+        Play(Format("place {0} {1}\nframes 30\nawait Event 60", aObject.GetPosition().x,
+                    aObject.GetPosition().y + 0.3F));
+    }
+    EventObject& StandAtElder()
+    {
+        const auto lTalkers = World::FindAll<EventObject>(Search::All);
+        EventObject& lElder = **std::ranges::find(lTalkers, "Talks/Elder", &EventObject::m_strFileName);
+        StandAt(lElder.GetEntity());
+        return lElder;
+    }
+};
+
+TEST_F(HudTest, ADirectionReleasedUnderAScreenOrAFadeIsNotHeldAfterwards)
+{
+    for (const auto& [lPress, lRelease] :
+         {std::pair{"key leftArrow down", "key leftArrow up"}, {"hold Left", "release Left"}}) {
+        for (const bool lUnderFade : {false, true}) {
+            Play(std::string(lPress) + "\nframes 2");
+            EXPECT_EQ(Player().m_fHorizontal, -1);
+            lUnderFade ? EventUtility::Instance().mCurrentFadeEventObject->LevelUpFade()
+                       : Launcher().OpenSettingPopup(true);
+            Play(std::string("frames 20\n") + lRelease + "\nframes 1\nkey escape\nawait Left\nframes 2");
+            EXPECT_TRUE(!Player().m_bDoLeft && Player().m_fHorizontal == 0) << lPress << lUnderFade;
+        }
+    }
+}
+
+TEST_F(HudTest, EveryLineOfATalkFreezesTheFieldAndAHeldKeyStartsNoSecondTalk)
+{
+    const EventObject& lElder = StandAtElder();
+    Play("key enter\nuntil top == StoryBox\nkey enter\nkey enter down\nframes 18\nkey enter up\nframes 40");
+    EXPECT_EQ(lElder.m_nIndex, 1);
+    Play("expect screens.length == 1\nexpect timeScale == 0");
+}
+
+TEST_F(HudTest, ABoxThatIsNoTalkLeavesThePersonBesideItAlone)
+{
+    const EventObject& lElder = StandAtElder();
+    Launcher().OpenStoryBox("A page of the journal.", "", "orange", 40);
+    Step("read-box");
+    Play("frames 30\nexpect screens.length == 0\nexpect timeScale == 1");
+    EXPECT_EQ(lElder.m_nIndex, 0);
+}
+
+TEST_F(HudTest, MenuKeysOpenAndCloseOnlyTheirOwnScreen)
+{
+    Play(R"(key p
+            until top == CharStatusBase 20
+            key k
+            frames 20
+            expect screens.length == 1
+            key p
+            await Left 30
+            frames 2
+            key escape
+            until top == SettingPopup 20
+            expect timeScale == 0
+            key escape
+            frames 20
+            expect screens.length == 0
+            expect timeScale == 1)");
+}
+
+TEST_F(HudTest, ALitCampOffersItselfAndWarpsThePlayer)
+{
+    const Entity& lCamp = World::FindFirst<WayPointCampObject>()->GetEntity();
+    StandAt(lCamp);
+    Play("tap Event\nframes 5\nawait Event\ntap Event\nawait WayPointPanel.OnClick\nunclipped");
+    EXPECT_EQ(std::ranges::count(ListReachableControls(), "WayPointPanel.OnClick", &ReachableControl::handler), 1);
+    Play("place 12 0.4\nkey enter\nuntil fade == FADING\nawait Left");
+    EXPECT_NEAR(Player().GetEntity().GetPosition().x, lCamp.GetPosition().x, 0.3);
+}
+
+TEST_F(HudTest, NoTwoControlsOverlapOrAreTooSmallForAThumb)
+{
+    Play("give 10000\ngive 10001\nexp 500\nframes 5\nawait Left");
+    StandAtElder();
+    Launcher().SetUIshow(true);
+    const std::vector<ReachableControl> lControls = ListReachableControls();
+    EXPECT_GE(lControls.size(), 22U);
+    for (const ReachableControl& lControl : lControls) {
+        EXPECT_GE(std::min(lControl.rect.w, lControl.rect.h), 47.99F) << lControl.name;
+        for (const ReachableControl& lOther : lControls) {
+            EXPECT_TRUE(&lControl == &lOther || !lControl.rect.Overlaps(lOther.rect)) << lControl.name << lOther.name;
+        }
+    }
+}
+
+TEST_F(HudTest, AGaugeDropsAtOnceAndItsTrailFollows)
+{
+    GuageBar& lBar = *Launcher().GetEnemyHpBar();
+    const auto lWidthOf = [&](const char* aPiece) {
+        return lBar.GetEntity().FindChild(aPiece)->GetComponent<UiRect>()->GetSize().x;
+    };
+    Launcher().SetActiveEnemyHpBar(true);
+    lBar.SetupGuage(400, false, false);
+    lBar.SetGauage(999);
+    Play("frames 2");
+    lBar.SetGauage(200);
+    Play("frames 30");
+    EXPECT_EQ(lWidthOf("Front"), 50);
+    EXPECT_NEAR(lWidthOf("Back"), 75, 0.1);
+    lBar.SetGauage(-5);
+    EXPECT_EQ(lWidthOf("Front"), 0);
+}
+
+TEST_F(HudTest, ANoticePostsItsEventOnceAndGoes)
+{
+    const Ref<Entity> lNotice = Launcher().OpenNoticeMessage(
+        colors::kRed, 20, "Hear ye", {0, -100}, nullptr, {50, 100, 50}, eEVENT::PRINT_MSG_DIALOG, {"Help_00", "OK"});
+    Play("frames 170");
+    EXPECT_FLOAT_EQ(lNotice->GetComponent<NoticeMessage>()->m_Color.a, 0.8F);
+    Play("frames 85\nexpect timeScale == 1");
+    Step("read-box");
+    Play("frames 90\nexpect screens.length == 0");
+    EXPECT_FALSE(lNotice);
+}
+
+TEST_F(HudTest, APassingTimeIsSplitIntoItsUnits)
+{
+    EXPECT_EQ(UiObjectUtility::GetTimeText(59.9F), Format(ConstString("PassingTime3"), 59));
+    EXPECT_EQ(UiObjectUtility::GetTimeText(3725), Format(ConstString("PassingTime1"), 1, 2, 5));
+    EXPECT_EQ(UiObjectUtility::GetTimeText(86400), Format(ConstString("PassingTime0"), 1, 0, 0, 0));
+}
+
+} // namespace
+} // namespace tumble
