@@ -5,6 +5,7 @@
 #include "data/ConstStringsManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 #include "save/PlayerDataManager.h"
 #include "services/GPGSIds.h"
 
@@ -225,9 +226,12 @@ void GPGSUtility::FinishRead(ServiceStatus aStatus, const VoidType& aTakeText)
     }
     try {
         aTakeText();
-    } catch (const std::runtime_error& lError) {
-        LogManager::PushString(lError.what(), eLogType::Exception);
+    } catch (const ContentError&) {
         FailWith(ConstString("CloudCopy_Unreadable"));
+        return;
+    } catch (const std::runtime_error& lError) {
+        ReportError("keeping the cloud copy", lError);
+        FailWith(ConstString("CloudCopy_NotKept"));
         return;
     }
     LogManager::PushString(Format("## ReadData Success : {0}", EnumName(aStatus)));

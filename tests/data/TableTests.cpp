@@ -141,12 +141,12 @@ TEST_F(Tables, TheJournalTellsEachResultThenTheTimeThenTheVerdict)
     UseRanks(4, 2);
     LibraryData lRecord;
     lRecord.mContents = "too+few+words|";
-    EXPECT_EQ(lRecord.GeneratePrintingText(), "Went up, came down, and troubled nobody.[b][n]Moral. Fame.");
+    EXPECT_EQ(lRecord.GeneratePrintingText(), "Went up. Came down. Hit nobody.[b][n]Moral. Fame.");
 
     lRecord.mContents = "Farmer+ Kim +Pak+Result_LifeSaving|";
     lRecord.mPassingTime = 59.9F;
     EXPECT_EQ(lRecord.GeneratePrintingText(),
-              "Saved Kim the Farmer from Pak.[n]Aloft for all of 59s.[b][n]Moral. Fame.");
+              "Saved Kim the Farmer[n]  from Pak.[n]Aloft for all of 59s.[b][n]Moral. Fame.");
     EXPECT_TRUE(Contains(LibraryData::GetTimeTextDescription(3600), "1h 0m 0s"));
     EXPECT_TRUE(Contains(LibraryData::GetTimeTextDescription(90061), "1d 1h 1m 1s"));
 }

@@ -167,7 +167,7 @@ TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)
             i % 4 == 0 ? Mutate(lFile, lPieces) : PlayerDataManager::Encrypt(Mutate(lJson, lPieces));
         try {
             Slot() = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(lText);
-        } catch (const std::runtime_error&) {
+        } catch (const ContentError&) {
             continue;
         }
         ++lDecoded;

@@ -76,7 +76,7 @@ std::string PlayerDataManager::Decrypt(std::string_view aData)
     const std::optional<std::string> lCipher = DecodeBase64(Trim(aData));
     std::optional<std::string> lPlain = lCipher ? DecryptAes(*lCipher, CreateRijndaelManaged()) : std::nullopt;
     if (!lPlain) {
-        Fail("it is not an encrypted save");
+        throw ContentError("it is not an encrypted save");
     }
     return std::move(*lPlain);
 }
@@ -90,7 +90,7 @@ SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
 {
     const Node lJson = Node::ParseJson(aJsonData, "save");
     if (!lJson.IsMap()) {
-        Fail("it holds no save record");
+        throw ContentError("it holds no save record");
     }
     // What a list that is too short leaves unsaid is an empty slot, not the first row.
     SaveData lRecord;

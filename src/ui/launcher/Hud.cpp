@@ -8,7 +8,7 @@
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "core/graphics/GraphicsUtility.h"
-#include "data/ConstStringsManager.h"
+#include "data/DurationText.h"
 #include "data/skills/SkillBase.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Ui.h"
@@ -226,23 +226,7 @@ Ref<LocalPointControl> UiObjectUtility::GetWorldMapPoint(int aIndex) const
 
 std::string UiObjectUtility::GetTimeText(float aTotalSec)
 {
-    constexpr int kMinute = 60;
-    constexpr int kHour = 60 * kMinute;
-    constexpr int kDay = 24 * kHour;
-    const int lTotal = TruncateToInt(aTotalSec);
-    const int lSeconds = lTotal % kMinute;
-    const int lMinutes = lTotal % kHour / kMinute;
-    const int lHours = lTotal % kDay / kHour;
-    if (lTotal < kMinute) {
-        return Format(ConstString("PassingTime3"), lSeconds);
-    }
-    if (lTotal < kHour) {
-        return Format(ConstString("PassingTime2"), lMinutes, lSeconds);
-    }
-    if (lTotal < kDay) {
-        return Format(ConstString("PassingTime1"), lHours, lMinutes, lSeconds);
-    }
-    return Format(ConstString("PassingTime0"), lTotal / kDay, lHours, lMinutes, lSeconds);
+    return DescribeDuration(aTotalSec, "PassingTime");
 }
 
 void UiObjectUtility::ClearInputTextControl()
