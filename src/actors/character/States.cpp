@@ -246,6 +246,11 @@ void CharacterObject::Die()
         BloodFlood(false, EmitterOf(lFlood));
     }
     KillRegDoll(m_vLastHitback, "", true);
+    // A limp body that is well balanced would stay on its feet.
+    if (const Ref<Body> lHead = m_Head ? m_Head->GetComponent<Body>() : nullptr) {
+        constexpr float kToppleForce = 150;
+        lHead->AddForce({float(GetDir()) * kToppleForce, 0});
+    }
 }
 
 // No clip plays on a limp body, so the last expression is put on by hand.

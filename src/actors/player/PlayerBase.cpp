@@ -159,6 +159,8 @@ void PlayerBase::WarpPoint(Vec3 aPos)
     if (lFade && lFade->m_eFadeState == eFADE_STATE::END_OUT) {
         lFade->BeginFade(eFADE_DIR::FADE_DIR_IN);
     }
+    // A ladder still held would pull the player back to it.
+    m_bClimbing = false;
     GetEntity().SetPosition(aPos);
 }
 
