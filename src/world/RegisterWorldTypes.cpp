@@ -6,6 +6,7 @@
 #include "world/objects/FloorObject.h"
 #include "world/objects/LadderObject.h"
 #include "world/scenery/DayTint.h"
+#include "world/scenery/Lair.h"
 #include "world/scenery/ParallaxLayer.h"
 #include "world/scenery/PlaceOpener.h"
 #include "world/scenery/SkyOrbit.h"
@@ -34,7 +35,7 @@ namespace tumble {
 void RegisterWorldTypes()
 {
     RegisterTypes<BoxObject, CoinBase, FloorObject, LadderObject>();
-    RegisterTypes<DayTint, ParallaxLayer, PlaceOpener, SkyOrbit, Sway>();
+    RegisterTypes<DayTint, Lair, ParallaxLayer, PlaceOpener, SkyOrbit, Sway>();
     RegisterTypes<LogoSceneScript, TitleSceneScript, TutorialSceneScript, CharCreateSceneScript, GameOverSceneScript>();
     RegisterTypes<BaseFieldSceneScript, FadeEventObject>();
     RegisterTypes<EventUtility, EventObject, EventCollider, DoorObject, WayPointCampObject>();
