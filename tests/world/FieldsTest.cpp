@@ -6,8 +6,6 @@
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 
-#include <set>
-
 namespace tumble {
 namespace {
 
@@ -45,12 +43,8 @@ TEST_P(Field, ThePadAloneLeadsPastEverythingOutdoorsAndRoundTheEnd)
     const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
     const auto lPlace = [&] { return lPlayer->GetEntity().GetPosition().x; };
     const float lStart = lPlace();
-    std::set<std::string> lUnmet;
-    for (const Ref<EventObject>& lObject : World::FindAll<EventObject>(Search::All)) {
-        if (lObject->GetEntity().GetPosition().x > 0) {
-            lUnmet.insert(lObject->m_strLocationKey);
-        }
-    }
+    auto lUnmet = World::FindAll<EventObject>(Search::All);
+    std::erase_if(lUnmet, [](const Ref<EventObject>& aObject) { return aObject->GetEntity().GetPosition().x < 0; });
     ASSERT_GT(lUnmet.size(), 8U);
 
     Play("hold Right");
@@ -59,16 +53,16 @@ TEST_P(Field, ThePadAloneLeadsPastEverythingOutdoorsAndRoundTheEnd)
         const float lBefore = lPlace();
         lPlayer->SetHP(lPlayer->GetMaxHP());
         Play("frames 6");
-        if (const Ref<EventObject> lMet = EventUtility::Instance().mCurrentEventObject) {
-            lUnmet.erase(lMet->m_strLocationKey);
-        }
+        std::erase(lUnmet, EventUtility::Instance().mCurrentEventObject);
         lWrapped = lWrapped || lPlace() < lBefore - 50;
         if (std::abs(lPlace() - lBefore) < 0.001F) {
-            Play("hold A\nframes 15\nrelease A");
+            Play("await A\nhold A\nframes 15\nrelease A");
         }
     }
     EXPECT_TRUE(lWrapped) << "stuck at " << lPlace();
-    EXPECT_EQ(lUnmet, std::set<std::string>());
+    for (const Ref<EventObject>& lObject : lUnmet) {
+        ADD_FAILURE() << "never met " << lObject->GetEntity().GetPath();
+    }
 }
 
 TEST_P(Field, EveryTalkLeadsOnlyToRowsThatExistAndFitsTheBox)
