@@ -56,7 +56,8 @@ TEST_P(Field, ThePadAloneLeadsPastEverythingOutdoorsAndRoundTheEnd)
         std::erase(lUnmet, EventUtility::Instance().mCurrentEventObject);
         lWrapped = lWrapped || lPlace() < lBefore - 50;
         if (std::abs(lPlace() - lBefore) < 0.001F) {
-            Play("await A\nhold A\nframes 15\nrelease A");
+            // A low wall, or the flash of a new level, which lets go of the pad.
+            Play("release Right\nawait Right\nhold Right\nhold A\nframes 15\nrelease A");
         }
     }
     EXPECT_TRUE(lWrapped) << "stuck at " << lPlace();
