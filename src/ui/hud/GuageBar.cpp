@@ -38,8 +38,8 @@ void GuageBar::SetupGuage(int aMaxValue, bool aIsStamina, bool aEnemyBoss)
     m_bBossGuage = aEnemyBoss;
     RefreshGaugeSize(aMaxValue, true, false);
     RefreshGaugeSize(aMaxValue, true, true);
-    SetGuageSize(GetEntity(), m_fMaxValue, GetHeight());
-    SetGuageSize(m_Frame, m_fMaxValue, GetHeight());
+    SetGuageSize(GetEntity(), m_fMaxGuageWidth, m_fMaxGuageHeigt);
+    SetGuageSize(m_Frame, m_fMaxGuageWidth, m_fMaxGuageHeigt);
     if (m_GuageName) {
         m_GuageName->SetText("");
     }
@@ -48,7 +48,7 @@ void GuageBar::SetupGuage(int aMaxValue, bool aIsStamina, bool aEnemyBoss)
 void GuageBar::SetGauage(int aValue)
 {
     m_fGuageMeter = std::clamp(GetWidthOf(aValue), 0.0F, m_fMaxValue);
-    SetGuageSize(m_GuageImage, m_fGuageMeter, GetHeight());
+    ResizeFront(m_fGuageMeter);
 }
 
 void GuageBar::SetColor(const Color& aColor)
@@ -62,9 +62,24 @@ void GuageBar::RefreshGaugeSize(int aValue, bool aIsMax, bool aIsBack)
 {
     const float lWidth = std::max(GetWidthOf(aValue), 0.0F);
     if (aIsMax) {
-        m_fMaxValue = lWidth;
+        m_fMaxValue = m_fMaxGuageWidth = lWidth;
+        m_fMaxGuageHeigt = GetHeight();
     }
-    SetGuageSize(aIsBack ? m_GuageImageBack : m_GuageImage, lWidth, GetHeight());
+    aIsBack ? ResizeBack(lWidth) : ResizeFront(lWidth);
+}
+
+void GuageBar::ResizeFront(float aWidth)
+{
+    m_fCurrentGuageWidth = aWidth;
+    m_fCurrentGuageHeigt = GetHeight();
+    SetGuageSize(m_GuageImage, m_fCurrentGuageWidth, m_fCurrentGuageHeigt);
+}
+
+void GuageBar::ResizeBack(float aWidth)
+{
+    m_fBackCurrentGuageWidth = aWidth;
+    m_fBackCurrentGuageHeigt = GetHeight();
+    SetGuageSize(m_GuageImageBack, m_fBackCurrentGuageWidth, m_fBackCurrentGuageHeigt);
 }
 
 void GuageBar::SetGuageSize(const Ref<Entity>& aBar, float aWidth, float aHeight)
@@ -83,7 +98,7 @@ void GuageBar::BackGuageUpdate()
     } else {
         m_fBackGuageValue = std::max(m_fGuageMeter, m_fBackGuageValue - kTrailSpeed * Time::Delta());
     }
-    SetGuageSize(m_GuageImageBack, m_fBackGuageValue, GetHeight());
+    ResizeBack(m_fBackGuageValue);
 }
 
 } // namespace tumble

@@ -31,6 +31,8 @@ private:
     float GetHeight() const { return m_bBossGuage ? BOSS_GUAGE_HEIGHT : GUAGE_HEIGHT; }
     void RefreshGaugeSize(int aValue, bool aIsMax, bool aIsBack);
     static void SetGuageSize(const Ref<Entity>& aBar, float aWidth, float aHeight);
+    void ResizeFront(float aWidth);
+    void ResizeBack(float aWidth);
     void BackGuageUpdate();
 
     // The widths of the front and the back bar.
@@ -41,6 +43,14 @@ private:
     Ref<Entity> m_GuageImageBack;
     bool m_bBossGuage = false;
     bool m_bStamina = false;
+
+    // The sizes last given to the front bar, the back bar and the whole gauge.
+    float m_fCurrentGuageWidth = 0;
+    float m_fCurrentGuageHeigt = 0;
+    float m_fBackCurrentGuageWidth = 0;
+    float m_fBackCurrentGuageHeigt = 0;
+    float m_fMaxGuageWidth = 0;
+    float m_fMaxGuageHeigt = 0;
 };
 
 } // namespace tumble

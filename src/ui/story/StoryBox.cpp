@@ -77,6 +77,7 @@ void StoryBox::ResetBoxValues()
     mIsStreamCondition = true;
     m_bPageFull = false;
     if (const Ref<UiRect> lRect = mText->GetComponent<UiRect>()) {
+        mWidth = lRect->GetExtent().x;
         mHeight = lRect->GetExtent().y;
     }
 }

@@ -57,6 +57,8 @@ private:
     bool m_bPageFull = false;
     // Real seconds to a character.
     float mSpeed = 0.01F;
+    // Of the text's rectangle. A page ends at its height.
+    float mWidth = 860;
     float mHeight = 535;
     RoutineId m_Typing = 0;
 };

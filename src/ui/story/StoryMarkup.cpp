@@ -23,10 +23,10 @@ void StoryMarkup::ParsingTalkingCharacters()
 {
     CheckRichTextParser();
     m_nLengthBefore = m_strPage.size();
-    const std::string lCommand = CheckCommandParser();
+    CheckCommandParser();
     m_nRetypeIndex = mCurrentIndex;
-    if (!lCommand.empty() || !IsAtEnd()) {
-        SetResultText(lCommand);
+    if (!mCommand.empty() || !IsAtEnd()) {
+        SetResultText();
     }
 }
 
@@ -53,31 +53,36 @@ void StoryMarkup::RichTextTagParser(const std::string& aTag)
 {
     if (aTag.starts_with("</")) {
         auto lClosed =
-            std::erase_if(m_listOpenTags, [&](const std::string& aOpen) { return GetCloser(aOpen) == aTag; });
+            std::erase_if(mRichTextTagStringPreFix, [&](const std::string& aOpen) { return GetCloser(aOpen) == aTag; });
         for (; lClosed > 0; --lClosed) {
             m_strPage += aTag;
         }
+        mRichTextTagStringPostFix = ReplaceAll(mRichTextTagStringPostFix, aTag, "");
     } else if (!aTag.empty()) {
-        m_listOpenTags.push_back(aTag);
+        mRichTextTagStringPreFix.push_back(aTag);
+        mRichTextTagStringPostFix.insert(0, GetCloser(aTag));
         m_strPage += aTag;
     }
 }
 
-std::string StoryMarkup::CheckCommandParser()
+void StoryMarkup::CheckCommandParser()
 {
-    return !IsAtEnd() && mTextSource[mCurrentIndex] == U'[' ? ReadUpTo(U']') : std::string();
+    mCommand.clear();
+    if (!IsAtEnd() && mTextSource[mCurrentIndex] == U'[') {
+        CommandTagParser();
+    }
 }
 
-void StoryMarkup::SetResultText(const std::string& aCommand)
+void StoryMarkup::SetResultText()
 {
-    if (aCommand == "[p]" || aCommand == "[b]") {
+    if (mCommand == "[p]" || mCommand == "[b]") {
         mIsBreak = true;
         return;
     }
-    if (aCommand.empty()) {
+    if (mCommand.empty()) {
         m_strPage += EncodeUtf8(mTextSource.substr(mCurrentIndex++, 1));
     } else {
-        m_strPage += aCommand == "[n]" ? "\n" : "]";
+        m_strPage += mCommand == "[n]" ? "\n" : "]";
     }
     ++m_nShownOnPage;
 }
@@ -93,17 +98,8 @@ void StoryMarkup::TakeBack()
 
 void StoryMarkup::TurnPage()
 {
-    m_strPage = Join(m_listOpenTags, "");
+    m_strPage = Join(mRichTextTagStringPreFix, "");
     m_nShownOnPage = 0;
-}
-
-std::string StoryMarkup::GetPageText() const
-{
-    std::string lText = m_strPage;
-    for (auto lTag = m_listOpenTags.rbegin(); lTag != m_listOpenTags.rend(); ++lTag) {
-        lText += GetCloser(*lTag);
-    }
-    return lText;
 }
 
 } // namespace tumble

@@ -23,7 +23,7 @@ public:
     void TurnPage();
     void ClearBreak() { mIsBreak = false; }
 
-    std::string GetPageText() const;
+    std::string GetPageText() const { return m_strPage + mRichTextTagStringPostFix; }
     // Whether the last step met a wait.
     bool IsBreak() const { return mIsBreak; }
     bool IsAtEnd() const { return mCurrentIndex >= mTextSource.size(); }
@@ -33,14 +33,18 @@ private:
     std::string ReadUpTo(char32_t aEnd);
     void CheckRichTextParser();
     void RichTextTagParser(const std::string& aTag);
-    std::string CheckCommandParser();
-    void SetResultText(const std::string& aCommand);
+    void CheckCommandParser();
+    void CommandTagParser() { mCommand = ReadUpTo(U']'); }
+    void SetResultText();
 
     std::u32string mTextSource;
     std::size_t mCurrentIndex = 0;
     bool mIsBreak = false;
-    // Outermost first.
-    std::vector<std::string> m_listOpenTags;
+    // The command that this step read, if any.
+    std::string mCommand;
+    // The tags that are still open: their openers, outermost first, and their closers, innermost first.
+    std::vector<std::string> mRichTextTagStringPreFix;
+    std::string mRichTextTagStringPostFix;
     // Without the closers of the open tags.
     std::string m_strPage;
     int m_nShownOnPage = 0;
