@@ -82,6 +82,28 @@ TEST_F(PlayerItems, ReleasingEverythingBaresTheBodyAndOnlyUnmarksTheQuickItem)
     EXPECT_TRUE(Player().m_Hair->GetComponent<SpriteView>()->IsEnabled());
 }
 
+TEST_F(PlayerItems, ArmourSortsAboveItsPartByItsCutAndAHelmetHidesTheHair)
+{
+    const auto lView = [](const std::string& aName) {
+        return Player().GetEntity().FindDescendant(aName)->GetComponent<SpriteView>();
+    };
+    const auto lAbove = [&](const std::string& aPiece, const std::string& aPart) {
+        return lView(aPiece)->GetOrder() - lView(aPart)->GetOrder();
+    };
+    EXPECT_EQ(lAbove("UpperBodyPart", "Player_Body"), 1);
+
+    for (const int lRobeSkirtAndHelmet : {501, 567, 605}) {
+        Equip(lRobeSkirtAndHelmet);
+    }
+    lView("Player_Body")->SetOrder(60);
+    Play("frames 2");
+    EXPECT_EQ(lAbove("UpperBodyPart", "Player_Body"), 3);
+    EXPECT_EQ(lAbove("UpperBodyPart_R_Arm", "Player_R_Arm"), 4);
+    EXPECT_EQ(lAbove("LowerBodyPart_L_Tight", "L_Boots"), 1);
+    EXPECT_EQ(lView("HeadPart")->GetSortingLayer(), "Player");
+    EXPECT_FALSE(lView("Hair")->IsEnabled());
+}
+
 TEST_F(PlayerItems, AnOverloadNeitherWalksBackwardNorPaysStamina)
 {
     Player().SetEndurance(1);

@@ -12,6 +12,7 @@
 #include "platform/objects/Scenes.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/objects/World.h"
+#include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/hud/GuageBar.h"
@@ -26,6 +27,7 @@ namespace {
 // The first half of the palette.
 constexpr int kRolledSkinColorCount = 20;
 constexpr int kWiseSayingCount = 10;
+constexpr Color kPaperColor = Color::FromBytes(241, 230, 207);
 
 template <class List>
 int RandomIndexOf(const List& aList)
@@ -189,8 +191,12 @@ void PlayerBase::AfterDie()
 {
     CommonGameEngine::Instance().mLastSceneName = Scenes::GetActiveName();
     const std::string lSaying = ConstString("WiseSaying_" + ToText(Random::Range(0, kWiseSayingCount)));
-    UiObjectUtility::Instance().OpenNoticeMessage(colors::kRed, 50, lSaying, {0, -200}, nullptr, {50, 100, 50},
-                                                  eEVENT::DO_GAME_OVER, {}, true);
+    const Ref<Entity> lNotice = UiObjectUtility::Instance().OpenNoticeMessage(
+        colors::kRed, 50, lSaying, {0, -200}, nullptr, {50, 100, 50}, eEVENT::DO_GAME_OVER, {}, true);
+    // Red words on a picture that turns red need a pale edge.
+    if (const Ref<UiText> lText = lNotice ? lNotice->GetComponentBelow<UiText>() : nullptr) {
+        lText->SetOutlineColor(kPaperColor);
+    }
     GraphicsUtility::Instance().ChangeScreenTone(colors::kWhite, colors::kRed, 2.5F);
     MusicManager::Instance().BGMStop();
 }
