@@ -1,6 +1,5 @@
 #include "BuildSettings.h"
 #include "GameTypes.h"
-#include "platform/audio/Mixer.h"
 #include "platform/base/Device.h"
 #include "platform/objects/Scenes.h"
 #include "platform/window/Application.h"
@@ -29,7 +28,6 @@ int Run(int aCount, char** aArguments)
     RegisterGameTypes();
     World lWorld;
     Scenes::Load("LogoScene");
-    Mixer::Get().Connect(Speakers::OpenDefault());
     RunApplication(lWorld, "Tumbleborn", "Game/Gui/WindowIcon");
     return EXIT_SUCCESS;
 }

@@ -1,5 +1,7 @@
 #include "platform/audio/Speakers.h"
 
+#include "platform/base/MutedStandardError.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
@@ -27,6 +29,7 @@ std::unique_ptr<Speakers> Open(ALCdevice* aDevice, const ALCint* aAttributes)
 
 std::unique_ptr<Speakers> Speakers::OpenDefault()
 {
+    const MutedStandardError lMuted;
     return Open(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/window/Application.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/content/Resources.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/window/Display.h"
@@ -49,6 +50,7 @@ void RunApplication(World& aWorld, const std::string& aTitle, std::string_view a
     if (const AssetRef<Texture> lIcon = Resources::Load<Texture>(aIconPath)) {
         lDisplay.SetIcon(*lIcon);
     }
+    Mixer::Get().Connect(Speakers::OpenDefault());
     WindowEvents lEvents(lDisplay);
     FramePacer lPacer;
     while (!World::IsQuitRequested()) {

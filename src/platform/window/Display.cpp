@@ -1,6 +1,7 @@
 #include "platform/window/Display.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/MutedStandardError.h"
 #include "platform/graphics/Painter.h"
 #include "platform/graphics/Texture.h"
 
@@ -29,6 +30,7 @@ Rect Letterbox(Vec2 aWindowSize)
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& aTitle)
 {
+    const MutedStandardError lMuted;
     std::unique_ptr<Display> lDisplay(new Display());
     // Fingers and the mouse are each read as themselves, and the click that brings the focus back counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
