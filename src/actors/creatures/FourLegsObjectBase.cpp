@@ -6,7 +6,6 @@
 #include "core/Saturating.h"
 #include "data/items/ItemTypes.h"
 #include "data/people/NpcPlayerDataList.h"
-#include "platform/graphics/ParticleEmitter.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/physics/Body.h"
 
@@ -55,7 +54,7 @@ void FourLegsObjectBase::OnFirstFrame()
     DoNormal(false);
     m_fAlphaModifier = 0.1F;
     SetUsingObject();
-    HangBloodFloods();
+    PlaceBloodFloods();
     m_nDefaultContactDamage = SaturatingAdd(GetStrength(), GetDexterity());
     if (const Ref<DamegePoint> lJaw = m_HeadBottom ? m_HeadBottom->GetComponent<DamegePoint>() : nullptr) {
         lJaw->SetDamege(SaturatingTruncate(m_nDefaultContactDamage * kBiteDamegeRatio));
@@ -102,20 +101,6 @@ void FourLegsObjectBase::FindRigParts()
     for (const auto& [lField, lPath] : kParts) {
         this->*lField = GetEntity().FindChild(lPath);
     }
-}
-
-void FourLegsObjectBase::HangBloodFloods()
-{
-    const auto lHang = [](const Ref<Entity>& aFlood, const Ref<Entity>& aPart, float aHeight) {
-        if (aFlood && aPart) {
-            InitBloodFood(aFlood->GetComponent<ParticleEmitter>(), *aPart, {0, aHeight, 0}, true);
-        }
-    };
-    lHang(m_BloodFloodParticle_Head, m_Head, -0.054F);
-    lHang(m_BloodFloodParticle_L_Arm, m_LeftArm, 0);
-    lHang(m_BloodFloodParticle_R_Arm, m_RightArm, 0);
-    lHang(m_BloodFloodParticle_L_Leg, m_LeftTight, 0);
-    lHang(m_BloodFloodParticle_R_Leg, m_RightTight, 0);
 }
 
 void FourLegsObjectBase::SetCharacterStatus()

@@ -33,7 +33,6 @@ private:
 
     void FindRigParts();
     Ref<HandEquipControl> ArmFoot(std::string_view aPath, eHAND_TYPE aHandType);
-    void HangBloodFloods();
     void DoDive();
     void DoBite();
 };

@@ -10,7 +10,8 @@ namespace tumble {
 void NpcPlayerLoader::Describe(TypeBuilder<NpcPlayerLoader>& aType)
 {
     aType.Field("m_strNpcPlayerComponentName", &NpcPlayerLoader::m_strNpcPlayerComponentName)
-        .Field("m_strNpcPlayerNameKey", &NpcPlayerLoader::m_strNpcPlayerNameKey);
+        .Field("m_strNpcPlayerNameKey", &NpcPlayerLoader::m_strNpcPlayerNameKey)
+        .Field("m_ListDropTable", &NpcPlayerLoader::m_ListDropTable);
 }
 
 void NpcPlayerLoader::LoadNpcData()
@@ -27,6 +28,7 @@ void NpcPlayerLoader::LoadNpcData()
 
     const Ref<NpcPlayer> lPerson = lObject.AddComponent(m_strNpcPlayerComponentName).As<NpcPlayer>();
     lPerson->m_strNpcPlayerNameKey = m_strNpcPlayerNameKey;
+    lPerson->m_ListDropTable = m_ListDropTable;
     if (const Ref<NpcPlayer_Reborn> lReborn = lPerson.As<NpcPlayer_Reborn>()) {
         lReborn->mLibraryData = mLibraryData;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/ObjectData.h"
 #include "platform/objects/Component.h"
 
 namespace tumble {
@@ -18,6 +19,8 @@ public:
     // These count only when the name does not give them.
     std::string m_strNpcPlayerComponentName;
     std::string m_strNpcPlayerNameKey;
+    // Handed on to the person, which has no template of its own to take it from.
+    std::vector<ItemRateData> m_ListDropTable;
     // For a reborn character.
     std::shared_ptr<LibraryData> mLibraryData;
 
