@@ -1,0 +1,117 @@
+#include "support/FieldTest.h"
+
+#include "platform/base/Log.h"
+#include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
+#include "world/rules/Prices.h"
+#include "world/scenes/FadeEventObject.h"
+
+namespace tumble {
+
+namespace {
+
+TEST(Prices, FollowFameAndCombo)
+{
+    struct Case {
+        int fame, combo, reward, cost;
+    };
+    for (const Case& lCase : {Case{-50, 0, 1, 100}, {9, 3, 4, 100}, {10, 0, 11, 110}, {37, 4, 17, 130}}) {
+        EXPECT_EQ(DeleteReward(lCase.fame, lCase.combo), lCase.reward) << lCase.fame;
+        EXPECT_EQ(ResurrectionCost(lCase.fame), lCase.cost) << lCase.fame;
+    }
+    EXPECT_GT(ResurrectionCost(std::numeric_limits<int>::max()), 0);
+}
+
+class Mailbox : public FieldTest {
+protected:
+    void Post(eEVENT aEvent, EventStrings aStrings = {})
+    {
+        EventUtility::Instance().DoEvent(aEvent, std::move(aStrings));
+        m_Game.RunFrames(1);
+    }
+    static void Shelve(int aIndex)
+    {
+        EventUtility::Instance().mListLibraryData.push_back(std::make_shared<LibraryData>(LibraryData{.mIndex = aIndex, .mName = "Old", .mContents = ""}));
+    }
+};
+
+TEST_F(Mailbox, HandlesOnlyTheLastPostAndOnlyOnce)
+{
+    EventUtility::Instance().DoEvent(eEVENT::LIBRARY_DELETE_ALL, {"1000"});
+    Post(eEVENT::LIBRARY_DELETE_ALL, {"5"});
+    m_Game.RunFrames(2);
+    EXPECT_EQ(Player().GetGold(), 105);
+
+    EventUtility::Instance().DoEvent(eEVENT::LIBRARY_DELETE_ALL, {"1000"});
+    Post(eEVENT::NONE);
+    EXPECT_EQ(Player().GetGold(), 105);
+}
+
+TEST_F(Mailbox, ReportsMalformedArgumentsAndChangesNothing)
+{
+    Shelve(0);
+    PlayerDataManager& lSave = PlayerDataManager::Instance();
+    const auto lSnapshot = [&] {
+        lSave.SavePlayData();
+        return PlayerDataManager::DataToJson(lSave.GetCurrentSaveData());
+    };
+    const std::string lBefore = lSnapshot();
+
+    const std::pair<eEVENT, EventStrings> lPosts[] = {
+        {eEVENT::SHOP_MENU_SELL, {"99"}},      {eEVENT::SHOP_MENU_SELL, {"-1"}},   {eEVENT::SHOP_MENU_BUY, {"0"}},
+        {eEVENT::DO_ENCHANT, {"1", "flame"}},  {eEVENT::DO_UPGRADE, {}},           {eEVENT::LEARN_SKILL, {"777"}},
+        {eEVENT::LIBRARY_DELETE, {"0", "much"}}, {eEVENT::LIBRARY_DELETE_ALL, {}}, {eEVENT::PLAY_SOUND, {"hush"}},
+        {eEVENT::PRINT_MSG_DIALOG, {"alone"}},
+    };
+    for (const auto& [lEvent, lStrings] : lPosts) {
+        Post(lEvent, lStrings);
+        m_Game.RunFrames(1);
+        EXPECT_EQ(Log::ErrorCount(), 1) << EnumName(lEvent);
+        Log::ResetErrors();
+    }
+    EXPECT_EQ(lSnapshot(), lBefore);
+}
+
+TEST_F(Mailbox, MovesNoGoldForARecordThatIsGone)
+{
+    Shelve(3);
+    Post(eEVENT::LIBRARY_RESURRECTION, {"7", "100"});
+    Post(eEVENT::LIBRARY_DELETE, {"7", "50"});
+    EXPECT_EQ(Player().GetGold(), 100);
+
+    Post(eEVENT::LIBRARY_RESURRECTION, {"3", "101"});
+    Play("see \"Not enough coins\" 30");
+    EXPECT_EQ(EventUtility::Instance().mListLibraryData.size(), 1U);
+}
+
+TEST_F(Mailbox, AResetAtTheTitleLeavesNothingForTheNextGame)
+{
+    Shelve(0);
+    Post(eEVENT::LIBRARY_RESURRECTION, {"0", "100"});
+    Shelve(1);
+    Play("frames 30\nscene TitleScene\nawait TitleControl.GAME_START\nuntil idle == true");
+    UiObjectUtility::Instance().OpenOkPopup("", "", eEVENT::RESET_SAVE_DATA, true, {}, false);
+    Play("await InputField\ntap InputField\ntype \"" + EventUtility::Instance().m_strResetCode + "\"");
+    Step("agree");
+    Step("agree");
+
+    Step("new-game");
+    Play("expect save.mListLibraryData.length == 0\nexpect save.mRealTimeSpwanObjectData.length == 0");
+}
+
+TEST_F(Mailbox, AFadeWaitsForFrozenTimeButNeverLocksAScreen)
+{
+    FadeEventObject& lFade = *EventUtility::Instance().mCurrentFadeEventObject;
+    lFade.CampFireWithFade();
+    Post(eEVENT::PRINT_MSG_DIALOG, {"Hello", ""});
+    Play("await StoryBox.DoNext 200");
+
+    Post(eEVENT::DO_GAME_OVER);
+    Play("frames 200\nexpect fade == END_IN");
+    Play("tap StoryBox.DoNext\nuntil fade == END_OUT 200\nuntil idle == true");
+}
+
+} // namespace
+
+} // namespace tumble
