@@ -9,6 +9,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
@@ -53,6 +54,13 @@ void Tint(const Entity& aObject, const Color& aColor)
 void Highlight(const Entity& aObject, bool aChosen)
 {
     Tint(aObject, aChosen ? colors::kYellow : colors::kWhite);
+}
+
+void CloseWhenOnTop(const UIBase& aScreen)
+{
+    if (UIManager::Instance().GetLastUIBase() == &aScreen) {
+        UiObjectUtility::Instance().CloseLastUI({}, {});
+    }
 }
 
 float SlotLayerHeight(int aRows)

@@ -5,6 +5,7 @@
 // Small things that the menus do to the objects of their templates. All of them pass over an absent object.
 namespace tumble {
 
+class UIBase;
 class UiText;
 
 void SetShown(const Ref<Entity>& aObject, bool aShown);
@@ -18,6 +19,9 @@ std::string Labelled(std::string_view aKey, std::string_view aValue);
 void Tint(const Entity& aObject, const Color& aColor);
 // Yellow for what is chosen, otherwise white.
 void Highlight(const Entity& aObject, bool aChosen);
+
+// For a screen that is done, to call every frame: the popup that finished it may still lie on top.
+void CloseWhenOnTop(const UIBase& aScreen);
 
 // The height of a scroll view's content that holds that many rows of cells.
 float SlotLayerHeight(int aRows);

@@ -39,7 +39,9 @@ protected:
     eGENDER TryOnOtherGender()
     {
         const bool lMan = Player().GetGender() == eGENDER::MALE;
-        Play("await CommonButtonControl.OpenCharEdit\ntap CommonButtonControl.OpenCharEdit\nawait Man\nunclipped");
+        Play("await CommonButtonControl.OpenCharEdit\ntap CommonButtonControl.OpenCharEdit");
+        Step("agree");
+        Play("await Man\nunclipped");
         Play(lMan ? "tap Woman" : "tap Man");
         return lMan ? eGENDER::FEMALE : eGENDER::MALE;
     }

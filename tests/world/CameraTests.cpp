@@ -25,8 +25,8 @@ TEST_F(Cameras, PansToANamedObjectAndIsHeldByAnUnknownName)
     EXPECT_FLOAT_EQ(Eye().x, lStart);
     EXPECT_GT(Eye().y, 3);
 
-    World::Create("Lookout")->SetPosition(Vec2(280.3F, 2));
-    lCameras.SetCam("Lookout");
+    World::Create("FarAway")->SetPosition(Vec2(280.3F, 2));
+    lCameras.SetCam("FarAway");
     Play("frames 1");
     EXPECT_GT(Eye().x, 17);
     EXPECT_LT(Eye().x, 200);

@@ -56,7 +56,8 @@ Node Driver::Open(const Words& aWords)
     const bool lWhole = aWords[0].starts_with(UIManager::kTemplateFolder);
     const std::string lPath = aWords[0].substr(lWhole ? UIManager::kTemplateFolder.size() : 0);
     RequireTemplate(std::string(UIManager::kTemplateFolder) + lPath);
-    UiObjectUtility::Instance().OpenUI<UIBase>(lPath, true);
+    // The reel counts game time, and the slot screen starts a fade that runs on it.
+    UiObjectUtility::Instance().OpenUI<UIBase>(lPath, lPath != "RandomizeItemPopup" && lPath != "DataLoadMenu");
     RunFrames(1);
     return {};
 }

@@ -10,7 +10,6 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
-#include "ui/UIManager.h"
 #include "ui/UiObjectUtility.h"
 #include "world/rules/Prompts.h"
 
@@ -86,8 +85,8 @@ void CharEdit::Close()
 
 void CharEdit::OnUpdate()
 {
-    if (m_bClosing && UIManager::Instance().GetLastUIBase() == this) {
-        UiObjectUtility::Instance().CloseLastUI<CharEdit>();
+    if (m_bClosing) {
+        CloseWhenOnTop(*this);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
-#include "ui/UIManager.h"
 #include "ui/UiObjectUtility.h"
 #include "world/rules/Prompts.h"
 
@@ -57,9 +56,8 @@ void StatUpControl::OnUpdate()
 {
     UIBase::OnUpdate();
     SetText();
-    // The popup that confirmed the plan has to go first.
-    if (m_bApplied && UIManager::Instance().GetLastUIBase() == this) {
-        Close();
+    if (m_bApplied) {
+        CloseWhenOnTop(*this);
     }
 }
 

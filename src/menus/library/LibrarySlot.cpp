@@ -17,8 +17,13 @@ namespace tumble {
 
 std::string VerticalText(std::string_view aText)
 {
+    constexpr std::size_t kRoom = 15;
+    std::u32string lName = DecodeUtf8(aText);
+    if (lName.size() > kRoom) {
+        lName = lName.substr(0, kRoom - 1) + U'…';
+    }
     std::u32string lColumn;
-    for (const char32_t lCharacter : DecodeUtf8(aText)) {
+    for (const char32_t lCharacter : lName) {
         lColumn += {lCharacter, U'\n'};
     }
     return EncodeUtf8(lColumn);

@@ -26,7 +26,7 @@ public:
     std::vector<AssetRef<Sprite>> mBindings;
 };
 
-// A name as it runs down a book's spine.
+// A name as it runs down a book's spine, cut short where it would run off.
 std::string VerticalText(std::string_view aText);
 
 } // namespace tumble

@@ -9,7 +9,9 @@
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
 #include "world/rules/Prompts.h"
+#include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
 
@@ -28,6 +30,14 @@ void DataLoadMenu::OnFadeInStart()
     UIBase::OnFadeInStart();
     UiObjectUtility::Instance().mCurrentDataLoadMenu = this;
     Refill();
+}
+
+// Once a game has been started, the screen must not follow it into the next scene.
+void DataLoadMenu::OnUpdate()
+{
+    if (EventUtility::Instance().mCurrentFadeEventObject->IsFadeOutHold()) {
+        CloseWhenOnTop(*this);
+    }
 }
 
 void DataLoadMenu::OnExit()

@@ -19,6 +19,7 @@ public:
     void OnClose();
 
     void OnFadeInStart() override;
+    void OnUpdate() override;
     void OnExit() override;
     void OnReflesh() override;
     bool OnEnterButton() override;

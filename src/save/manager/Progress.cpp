@@ -88,6 +88,10 @@ void PlayerDataManager::EventDataSave()
 {
     std::vector<EventProgressData>& lEntries = GetCurrentSaveData().mEventProgressData;
     for (const Ref<EventObject>& lObject : GetLiveEventObjects()) {
+        // Objects without a name would all share one entry, and a used door would hide a pickup.
+        if (lObject->m_strFileName.empty()) {
+            continue;
+        }
         const auto lFound = std::ranges::find(lEntries.rbegin(), lEntries.rend(), lObject->m_strFileName,
                                               &EventProgressData::mFileName);
         EventProgressData& lEntry = lFound == lEntries.rend() ? lEntries.emplace_back() : *lFound;
