@@ -37,19 +37,19 @@ TEST_F(Shelf, OpeningItLosesNothingThatWasUnsaved)
     Player().SetName("Unsaved");
     Player().m_nQuickSkillIndexs = {0};
     Open(0);
-    Play("see \"Purse: 123 coins\" 1\nexpect save.mObjectData.mName == Unsaved\nexpect save.mQuickSkillIndexs.length == 1");
+    Play("see \"Purse: 123 coins\" 1\nexpect save.mObjectData.mName == Unsaved\nexpect save.mQuickSkillIndexs.length "
+         "== 1");
     Play("tap Library.OnAllRemove\nsee \"The shelves are bare\" 30");
 }
 
 TEST_F(Shelf, TheLastOfFortyBooksCanBeReachedAndSold)
 {
     Open(40);
-    Play("screenshot /tmp/w/lib.png"); // SHOT
-    Play("tap LibrarySlot.DoOpen\nframes 200\nscreenshot /tmp/w/book.png\nunclipped\ntap StoryBox.DoNext\nframes 200\nscreenshot /tmp/w/book2.png\ntap StoryBox.DoNext\nframes 30"); // SHOT
     for (int lSwipe = 0; lSwipe < 7; ++lSwipe) {
-        Play("touch 1 down 800 300\nframes 1\ntouch 1 move 700 300\nframes 1\ntouch 1 move 130 300\nframes 1\ntouch 1 up 130 300\nframes 1");
+        Play("touch 1 down 800 300\nframes 1\ntouch 1 move 700 300\nframes 1\ntouch 1 move 130 300\nframes 1\ntouch 1 "
+             "up 130 300\nframes 1");
     }
-    Play("frames 30\nunclipped\ntap LibrarySlot.DoDelete#6\nsee DolSoe39 30");
+    Play("frames 30\nunclipped\ntap LibrarySlot.DoDelete#5\nsee DolSoe39 30");
     Step("agree");
     Play("see \"Books 39 / 40\" 1\nexpect player.gold == 114");
 }

@@ -12,9 +12,9 @@ TEST_F(Reel, CannotBeLeftEarlyAndSavesItsPrizeBeforeShowingIt)
 {
     Play("open RandomizeItemPopup\nuntil top == RandomizeItemPopup 60\nsounds\nkey escape");
     Play("until top == ItemLootingPopupBase 330\nunclipped");
-    Play("screenshot /tmp/w/loot.png"); // SHOT
     const auto lSounds = Play("sounds")["sounds"].Items();
-    EXPECT_EQ(std::ranges::count_if(lSounds, [](const Node& aSound) { return aSound.AsText().ends_with("COUNT_DOWN"); }), 4);
+    EXPECT_EQ(
+        std::ranges::count_if(lSounds, [](const Node& aSound) { return aSound.AsText().ends_with("COUNT_DOWN"); }), 4);
 
     Step("reload");
     PlayerDataManager& lSave = PlayerDataManager::Instance();

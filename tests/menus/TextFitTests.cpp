@@ -37,7 +37,6 @@ TEST_P(TextFit, EveryItemInTheShopsNarrowTooltip)
         lShelf.SetSelectedItemInfo();
         Play("unclipped");
     }
-    Play("screenshot /tmp/w/all.png\ntouch 1 down 500 500\nframes 1\ntouch 1 move 500 450\nframes 1\ntouch 1 move 500 60\nframes 9\nscreenshot /tmp/w/all2.png"); // SHOT
 }
 
 TEST_P(TextFit, EverySkill)
@@ -66,7 +65,6 @@ TEST_P(TextFit, EveryTitleInTheJournal)
             Play("unclipped");
         }
     }
-    Play("frames 100\ntap StoryBox.DoNext\nframes 300\nscreenshot /tmp/w/j" + std::to_string(int(GetParam())) + ".png"); // SHOT
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values(eSERVICE_LOCATIONS::KOR, eSERVICE_LOCATIONS::ENG),
