@@ -49,9 +49,12 @@ void Stun(CharacterObject& aParried, eHAND_TYPE aHand)
 
 void HandEquipControl::OnContactBegin(const Contact& aContact)
 {
-    if (!m_UsingObject || aContact.other.GetEntity().GetTag() != GlobalStatic::TAG_TILE_GROUND) {
-        // A fast swing may be in and out again before the next step.
+    const Entity& lTouched = aContact.other.GetEntity();
+    // Of a blade and a body that are met in the same step, the blade counts.
+    if (IsWeaponHand(lTouched)) {
         DoContactObject(aContact);
+    }
+    if (!m_UsingObject || lTouched.GetTag() != GlobalStatic::TAG_TILE_GROUND) {
         return;
     }
     const eOBJECT_STATE lState = m_UsingObject->GetState();

@@ -206,6 +206,8 @@ void Collider::Reshape(const Affine& aMap)
         m_Body->m_bMassStale = m_Body->m_bMassStale || !m_Body->m_bFixedRotation;
     } else {
         m_Native->SetTransform(b2Vec2_zero, 0);
+    }
+    if (m_Native->GetType() == b2_staticBody) {
         WakeNeighbours();
     }
 }

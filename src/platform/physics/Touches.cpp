@@ -149,7 +149,10 @@ void Touches::Report()
         ++lEntry;
     }
     // Ends come first, so that a probe that leaves one thing for the next is left with the next.
-    std::ranges::stable_partition(m_listNotices, [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
+    // All that begins in a step is known before anything stays.
+    const auto lRest =
+        std::ranges::stable_partition(m_listNotices, [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
+    std::ranges::stable_partition(lRest, [](const Notice& aIt) { return aIt.phase == TouchPhase::Begin; });
     for (const Notice& lNotice : m_listNotices) {
         Deliver(lNotice);
     }
