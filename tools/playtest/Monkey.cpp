@@ -98,8 +98,9 @@ private:
     int m_nLastFinger = 1 << 20;
 };
 
-// Fails when the game stays as it is, or frozen without a screen, for far longer than any fade or flight takes.
-class DeadEndWatch {
+// Fails on a logged error, and when the game stays as it is, or frozen without a screen, for far longer than any fade
+// or flight takes.
+class Watch {
 public:
     void Look()
     {
@@ -114,6 +115,11 @@ public:
         if (m_nUnchanged > kLongestUnchanged || m_nFrozen > kLongestFrozen) {
             Fail(Format("a dead end at frame {0}, time scale {1}: {2}", Time::Frame(), Time::GetScale(), lSituation));
         }
+        try {
+            Driver::RequireClean();
+        } catch (const std::exception& lError) {
+            Fail(Format("{0} (at frame {1}: {2})", lError.what(), Time::Frame(), lSituation));
+        }
     }
 
 private:
@@ -127,11 +133,10 @@ private:
 Node Driver::MonkeyCommand(const Words& aWords)
 {
     Monkey lMonkey(aWords.size() > 1 ? ToInt(aWords[1]) : 1);
-    DeadEndWatch lWatch;
+    Watch lWatch;
     for (int lLeft = ToInt(aWords[0]); lLeft > 0; --lLeft) {
         lMonkey.Act();
         RunFrames(1);
-        RequireClean();
         lWatch.Look();
         if (World::IsQuitRequested()) {
             Restart();

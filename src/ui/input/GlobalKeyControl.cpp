@@ -208,7 +208,8 @@ void GlobalKeyControl::ToggleScreen(void (UiObjectUtility::*aOpen)())
         if (lScreen.As<Screen>()) {
             UiObjectUtility::Instance().CloseLastUI();
         }
-    } else if (IsPlayerInputCondition()) {
+    } else if (GetListeningPlayer()) {
+        // These screens are about the player, and the logo and the title have none.
         (UiObjectUtility::Instance().*aOpen)();
     }
 }
