@@ -59,6 +59,7 @@ const Driver::Command& Driver::FindCommand(const std::string& aName)
         {"slide CONTROL F", &Driver::Slide},
         {"touch ID down|move|up X Y", &Driver::Touch},
         {"await CONTROL [N]", &Driver::Await},
+        {"dismiss CONTROL", &Driver::Dismiss},
         {"monkey N [SEED]", &Driver::MonkeyCommand},
         {"restart", &Driver::RestartCommand},
         {"state [PATH]", &Driver::State},

@@ -69,6 +69,7 @@ private:
     Node Slide(const Words& aWords);
     Node Touch(const Words& aWords);
     Node Await(const Words& aWords);
+    Node Dismiss(const Words& aWords);
     Node MonkeyCommand(const Words& aWords);
     Node RestartCommand(const Words& aWords);
 

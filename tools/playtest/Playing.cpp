@@ -137,6 +137,18 @@ Node Driver::Await(const Words& aWords)
     return {};
 }
 
+Node Driver::Dismiss(const Words& aWords)
+{
+    Await(aWords);
+    for (int lTaps = 0; Reach(aWords[0]); ++lTaps) {
+        if (lTaps == kDefaultPatience) {
+            Fail("'" + aWords[0] + "' does not go away");
+        }
+        Tap(aWords);
+    }
+    return {};
+}
+
 Node Driver::RestartCommand(const Words& /*aWords*/)
 {
     RequireClean();

@@ -76,6 +76,9 @@ void BallObject::FreeBody()
     if (const Ref<EdgeCollider> lFeet = mGroundChecker ? mGroundChecker->GetComponent<EdgeCollider>() : nullptr) {
         lFeet->SetEnabled(false);
     }
+    for (const Ref<Collider>& lCollider : GetEntity().GetComponents<Collider>()) {
+        lCollider->SetBounce(m_fFlightBounce);
+    }
     mRigidbody->SetFixedRotation(false);
     SetPeopleSolid(true);
     if (mTrail) {

@@ -32,6 +32,7 @@ eSHOT_STATE& ShotState()
 void BallObject::Describe(TypeBuilder<BallObject>& aType)
 {
     aType.Field("mColorEffect", &BallObject::mColorEffect)
+        .Field("m_fFlightBounce", &BallObject::m_fFlightBounce)
         .Field("mTrail", &BallObject::mTrail)
         .Field("mUsingObject", &BallObject::mUsingObject);
 }

@@ -103,6 +103,8 @@ private:
     void Bounce(Vec2 aPoint);
     void AddResult(ResultStringData aResult);
 
+    // How springy the body is once it flies. On foot it must not bounce.
+    float m_fFlightBounce = 0;
     Ref<Entity> mShootDust;
     float mForceX = 0.5F;
     float mForceY = 0.5F;

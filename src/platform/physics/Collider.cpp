@@ -9,6 +9,9 @@
 namespace tumble {
 namespace {
 
+// With a lower speed, what one step of gravity adds keeps a springy capsule rocking from end to end for ever.
+constexpr float kSlowestBounce = 2.5F;
+
 void Shape(const Piece& aPiece, b2CircleShape& aCircle)
 {
     aCircle.m_p = ToNative(aPiece.points[0]);
@@ -66,6 +69,12 @@ void Collider::SetTrigger(bool aTrigger)
     if (std::exchange(m_bTrigger, aTrigger) != aTrigger) {
         Detach();
     }
+}
+
+void Collider::SetBounce(float aBounce)
+{
+    m_fBounce = aBounce;
+    Detach();
 }
 
 Ref<Body> Collider::GetBody() const
@@ -232,6 +241,7 @@ void Collider::CreateFixture(const Piece& aPiece)
     }
     lDefinition.friction = std::max(0.0F, m_fFriction);
     lDefinition.restitution = m_fBounce;
+    lDefinition.restitutionThreshold = kSlowestBounce;
     lDefinition.isSensor = m_bTrigger;
     lDefinition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     m_listFixtures.push_back(m_Native->CreateFixture(&lDefinition));

@@ -19,6 +19,8 @@ public:
     // A trigger notices what overlaps it and stops nothing.
     bool IsTrigger() const { return m_bTrigger; }
     void SetTrigger(bool aTrigger);
+    // The share of the speed with which things come back from it.
+    void SetBounce(float aBounce);
     Vec2 GetOffset() const { return m_vOffset; }
     void SetOffset(Vec2 aOffset) { Change(m_vOffset, aOffset); }
 

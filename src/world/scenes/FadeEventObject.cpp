@@ -81,6 +81,10 @@ void FadeEventObject::CriticalAttackFade()
 
 void FadeEventObject::Flash(eFADE_MODE aMode)
 {
+    // It would take the place of the move that is waiting for the panel.
+    if (IsMoveReserved()) {
+        return;
+    }
     m_eFadeMode = aMode;
     m_fAlpha = 1;
     m_nFadeDir = eFADE_DIR::FADE_DIR_OUT;
@@ -106,17 +110,27 @@ bool FadeEventObject::IsReservedMoveEvent() const
 
 void FadeEventObject::OnFrame()
 {
-    m_fAlpha = Clamp01(m_fAlpha + m_fFadeSpeed * float(m_nFadeDir) * GetElapsed());
+    m_fAlpha = Clamp01(m_fAlpha + m_fFadeSpeed * GetSignedElapsed());
     m_eFadeState = m_fAlpha == 0 ? eFADE_STATE::END_IN : m_fAlpha == 1 ? eFADE_STATE::END_OUT : eFADE_STATE::FADING;
     SwitchInput();
     Redraw();
 }
 
-// A screen that freezes time in the middle of a fade could never be closed, since the fade keeps its input off.
-float FadeEventObject::GetElapsed() const
+bool FadeEventObject::IsMoveReserved() const
+{
+    return m_nFadeDir == eFADE_DIR::FADE_DIR_OUT &&
+           (m_eFadeMode == eFADE_MODE::SCENE_MOVE || m_eFadeMode == eFADE_MODE::POINT_MOVE);
+}
+
+// A screen that freezes time in the middle of a fade could never be closed, since the fade keeps its input off. The
+// fade then goes on in real time, except that a move backs off and waits for the screen, as it does for the journal.
+float FadeEventObject::GetSignedElapsed() const
 {
     const bool lStuck = m_fAlpha > 0 && Time::GetScale() == 0 && UiObjectUtility::Instance().IsGameUiOn();
-    return lStuck ? Time::RealDelta() : Time::Delta();
+    if (lStuck && IsMoveReserved() && m_fAlpha < 1) {
+        return -Time::RealDelta();
+    }
+    return float(m_nFadeDir) * (lStuck ? Time::RealDelta() : Time::Delta());
 }
 
 void FadeEventObject::SwitchInput() const

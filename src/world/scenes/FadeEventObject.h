@@ -62,7 +62,8 @@ public:
 private:
     void OnFrame() override;
     void Flash(eFADE_MODE aMode);
-    float GetElapsed() const;
+    bool IsMoveReserved() const;
+    float GetSignedElapsed() const;
     void SwitchInput() const;
     void WarpPlayer();
     void Redraw() const;

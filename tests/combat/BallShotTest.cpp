@@ -1,0 +1,138 @@
+#include "combat/ball/BallObject.h"
+#include "combat/ball/ShotControlUI.h"
+#include "core/CommonGameEngine.h"
+#include "support/RoadTest.h"
+#include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+namespace {
+
+using enum eBALL_RESULT_TYPE;
+
+// The frames from the first press until the marker is at the centre again, and at an end.
+constexpr int kPerfectWait = 100;
+constexpr int kWorstWait = 48;
+
+std::string Shot(float aForward, float aUpward, int aWait)
+{
+    return Format("slide MainControlUI.OnChangeValue#0 {0}\nslide MainControlUI.OnChangeValue#1 {1}\n"
+                  "tap ShotControlUI.Shot\nframes {2}\ntap ShotControlUI.Shot",
+                  aForward, aUpward, aWait);
+}
+
+BallObject& Ball()
+{
+    return *EventUtility::Instance().mCurrentBallObject;
+}
+
+using BallShotTest = RoadTest;
+
+TEST_F(BallShotTest, StrikesAreJudgedPaidAndThrowTheBallOn)
+{
+    const Ref<NpcPlayer> lKing = PlacePerson("NpcPlayer:King", 0.7F);
+    const int lGold = Player().GetGold();
+    Play(Shot(0.5F, 0.1F, kWorstWait) + "\nuntil ball.combo == 1 120\nframes 2\nexpect player.vy > 2");
+    EXPECT_FALSE(Ball().m_bFirstBound);
+    EXPECT_LT(lKing->GetHP(), lKing->GetMaxHP());
+    EXPECT_EQ(Ball().mHitTheKingCount, 1);
+    EXPECT_EQ(Player().GetGold(), lGold + lKing->mFame);
+
+    const ResultStringData& lResult = Ball().mListBallResults.at(0);
+    EXPECT_EQ(std::tie(lResult.mResultType, lResult.mName, lResult.mTitle, lResult.mModifyFame),
+              std::tuple(ATTACK_BAD_ONE, lKing->GetName(), "King", lKing->mFame));
+    EXPECT_FALSE(lResult.mResultStringKey.empty());
+}
+
+TEST_F(BallShotTest, KillingAnAttackerThrowsHimAndSavesALife)
+{
+    const Ref<NpcPlayer> lElder = PlacePerson("NpcPlayer:Elder", -2);
+    const Ref<NpcPlayer> lVictim = PlacePerson("NpcPlayer:Minister", 0.7F);
+    lVictim->SetHP(1);
+    lVictim->SetTarget(lElder);
+    Play(Shot(0.5F, 0.1F, kWorstWait) + "\nuntil ball.combo == 1 120\nframes 30");
+    ASSERT_EQ(Ball().mListBallResults.size(), 2U);
+    EXPECT_EQ(Ball().mListBallResults[0].mResultType, KILL_BAD_ONE);
+    const ResultStringData& lRescue = Ball().mListBallResults[1];
+    EXPECT_EQ(std::tie(lRescue.mResultType, lRescue.mName, lRescue.mTargeted),
+              std::tuple(LIFE_SAVING, lElder->GetName(), lVictim->GetName()));
+    EXPECT_GT(lVictim->m_Body->GetPosition().x, lVictim->GetEntity().GetPosition().x + 0.5F);
+}
+
+TEST_F(BallShotTest, ABoxIsRecordedWithTheGoldThatItHeld)
+{
+    Place("Game/Objects/MapObjects/Box", "Box", {0.6F, -0.2F});
+    Play(Shot(0.5F, 0.1F, kWorstWait) + "\nuntil ball.results == 1 120");
+    EXPECT_EQ(Ball().mListBallResults[0].mTitle, "20");
+    EXPECT_TRUE(Ball().m_bFirstBound);
+}
+
+TEST_F(BallShotTest, TheShotIsRefusedWithAFullLibraryAndWithAnEmptyHand)
+{
+    Player().AllReleaseHandEquipment(true);
+    LibraryList& lLibrary = EventUtility::Instance().mListLibraryData;
+    lLibrary.assign(40, std::make_shared<LibraryData>());
+    Play("tap ShotControlUI.Shot\nsee \"full at 40\" 60\nexpect shot == BEFORE_SHOT\nframes 30\nkey enter\nuntil "
+         "screens.length == 0");
+    lLibrary.pop_back();
+    Play("await ShotControlUI.Shot\ntap ShotControlUI.Shot\nuntil top == CommonPopup 60\nexpect shot == BEFORE_SHOT");
+}
+
+TEST_F(BallShotTest, PerfectModeForgivesANearMissOnceAndSlowsTime)
+{
+    const Ref<ShotControlUI> lControl = UiObjectUtility::Instance().GetShotControlUI();
+    lControl->mIsPerfectMode = true;
+    Play(Shot(1, 1, 5) + "\nexpect ball.impact == 1\nuntil timeScale < 0.01 120\nframes 55\nexpect shot == SHOT_READY");
+    EXPECT_FALSE(lControl->mIsPerfectMode);
+    Play("frames 15\nexpect timeScale == 1\nexpect shot == AFTER_SHOT\nexpect player.vy > 15");
+}
+
+TEST_F(BallShotTest, ARunGivenUpInSlowMotionStaysEndedAndLeavesOneRecord)
+{
+    Play(Shot(1, 1, kPerfectWait) + "\nuntil timeScale < 0.01 120");
+    for (int i = 0; i < 2; ++i) {
+        Ball().mAbsoluteGameOver = true;
+        Play("frames 100\nexpect shot == GAME_END\nexpect timeScale == 1");
+    }
+    Play("until shot == GAME_RESULT\nframes 300\nexpect save.mListLibraryData.length == 1");
+}
+
+TEST_F(BallShotTest, ALevelGainedAtTheEndNeitherHurriesTheNextLifeNorPreventsIt)
+{
+    Ball().mAbsoluteGameOver = true;
+    Play("frames 200\nexp 500\nuntil shot == GAME_RESULT\nframes 400\nexpect shot == GAME_RESULT");
+    Play("dismiss StoryBox.DoNext\nframes 60\nexp 5000\nuntil shot == BEFORE_SHOT 300");
+}
+
+struct Throw {
+    float forward;
+    float upward;
+    int wait;
+};
+
+class ShotSweepTest : public PlayTest, public testing::WithParamInterface<Throw> {};
+
+TEST_P(ShotSweepTest, LeavesTheGroundStaysInTheWorldAndEndsByItself)
+{
+    constexpr int kLongestRun = 60 * 60;
+    Step("new-game");
+    const Entity& lBody = Ball().GetEntity();
+    const float lGround = lBody.GetPosition().y;
+    float lHighest = lGround;
+    Play(Shot(GetParam().forward, GetParam().upward, GetParam().wait));
+    for (int lFrame = 0; CommonGameEngine::Instance().mGameShotState < eSHOT_STATE::GAME_END; ++lFrame) {
+        ASSERT_LT(lFrame, kLongestRun);
+        ASSERT_TRUE((Rect{-3, -0.5F, 308, 160}.Contains(lBody.GetPosition())));
+        lHighest = std::max(lHighest, lBody.GetPosition().y);
+        m_Game.RunFrames(1);
+    }
+    EXPECT_GT(lHighest, lGround + 0.03F);
+    Play("until shot == GAME_RESULT 300\nexpect save.mListLibraryData.length == 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, ShotSweepTest,
+                         testing::Values(Throw{0, 0, kWorstWait}, Throw{0, 0, kPerfectWait}, Throw{0, 1, kPerfectWait},
+                                         Throw{1, 0, kPerfectWait}, Throw{1, 1, kPerfectWait}, Throw{1, 0.3F, 20}));
+
+} // namespace
+} // namespace tumble

@@ -1,0 +1,77 @@
+#include "actors/people/NpcPlayer_Reborn.h"
+#include "data/items/ItemBase.h"
+#include "platform/base/Strings.h"
+#include "platform/objects/World.h"
+#include "support/PlayTest.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+namespace {
+
+class RebirthTest : public PlayTest {
+protected:
+    static LibraryList& Shelf() { return EventUtility::Instance().mListLibraryData; }
+
+    int Gold() { return Play("state player.gold")["state"].AsInt(); }
+
+    void OpenLibrary() { Play("tap CommonButtonControl.OpenLibrary\nawait Library.OnClose"); }
+};
+
+TEST_F(RebirthTest, AResurrectedLifeWalksTheRoadAsItWasUntilItIsKilled)
+{
+    Step("new-game");
+    Step("live-a-life");
+    const LibraryData lLife = *Shelf().at(0);
+    EXPECT_GT(lLife.mCombo, 0) << "a first throw with untouched sliders strikes somebody";
+
+    Play("gold 200");
+    OpenLibrary();
+    Play("tap LibrarySlot.DoResurrection");
+    Step("agree");
+    Step("agree");
+    Play("await Library.OnClose\ntap Library.OnClose\nexpect save.mListLibraryData.length == 0");
+    Step("live-a-life");
+
+    const Ref<NpcPlayer_Reborn> lReborn = World::FindFirst<NpcPlayer_Reborn>(Search::All);
+    ASSERT_TRUE(lReborn);
+    const Vec2 lAt = lReborn->GetEntity().GetPosition();
+    Play(Format("place {0} {1}\nframes 10", lAt.x - 3, lAt.y + 1));
+    EXPECT_TRUE(lReborn->GetEntity().IsActive());
+    EXPECT_EQ(lReborn->GetName(), lLife.mName);
+    EXPECT_EQ(std::tuple(int(lReborn->GetGender()), lReborn->GetHairStyle(), lReborn->GetBreadStyle(),
+                         lReborn->GetHairColor(), lReborn->GetSkinColor()),
+              std::tie(lLife.mGender, lLife.mHairStyle, lLife.mBreadStyle, lLife.mHairColor, lLife.mSkinColor));
+    for (std::size_t i = 0; i < kEquipmentSlotCount; ++i) {
+        EXPECT_EQ(lReborn->m_Equipments.at(i)->GetIndex(), lLife.mEquipments.at(i));
+    }
+
+    lReborn->DoDamege(lReborn->GetHP() * 2);
+    Play("frames 2\nuntil idle == true");
+    Step("live-a-life");
+    EXPECT_FALSE(World::FindFirst<NpcPlayer_Reborn>(Search::All));
+}
+
+TEST_F(RebirthTest, BooksSellOneByOneOrAllTogetherForTheStatedGold)
+{
+    Step("new-game");
+    int lPurse = 0;
+    std::vector<int> lPrices;
+    for (int i = 0; i < 3; ++i) {
+        Step("live-a-life");
+        const LibraryData& lLife = *Shelf().back();
+        lPrices.push_back((lLife.mResultFame >= 10 ? lLife.mResultFame / 10 + 10 : 1) + lLife.mCombo);
+        lPurse = Gold();
+    }
+    OpenLibrary();
+    const std::vector<std::tuple<std::string, int, std::size_t>> lSales = {
+        {"LibrarySlot.DoDelete#1", lPrices[1], 2}, {"Library.OnAllRemove", lPrices[0] + lPrices[2], 0}};
+    for (const auto& [lButton, lPrice, lLeft] : lSales) {
+        Play(Format("await {0}\ntap {0}\nsee \"{1} coins\" 60", lButton, lPrice));
+        Step("agree");
+        EXPECT_EQ(Gold(), lPurse += lPrice);
+        EXPECT_EQ(Shelf().size(), lLeft);
+    }
+}
+
+} // namespace
+} // namespace tumble
