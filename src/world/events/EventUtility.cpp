@@ -1,9 +1,7 @@
 #include "world/events/EventUtility.h"
 
-#include "combat/ball/BallObject.h"
-#include "ui/UIManager.h"
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
+#include "combat/ball/BallObject.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
@@ -16,6 +14,8 @@
 #include "platform/objects/Scenes.h"
 #include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UIManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/camera/CameraUtility.h"
 #include "world/events/DoorObject.h"
 #include "world/events/EventObject.h"
@@ -184,10 +184,7 @@ int EventUtility::NumberArgument(std::size_t aPosition) const
 
 void EventUtility::StartNewGame()
 {
-    // What is in memory may be left from an erased file, or from another slot.
-    if (!PlayerDataManager::Instance().IsExistSaveData()) {
-        ForgetCurrentSlot();
-    }
+    ForgetUnsavedSlot();
     LeaveMenuFor("TutorialScene");
 }
 
@@ -221,7 +218,8 @@ void EventUtility::ShowMessage() const
 {
     UiObjectUtility& lUi = UiObjectUtility::Instance();
     if (!lUi.mCurrentStoryBox) {
-        lUi.OpenStoryBox(Translated(TextArgument(0)), Translated(TextArgument(1)), EventObject::kSpeakerColor, EventObject::kTalkFontSize);
+        lUi.OpenStoryBox(Translated(TextArgument(0)), Translated(TextArgument(1)), EventObject::kSpeakerColor,
+                         EventObject::kTalkFontSize);
     }
 }
 

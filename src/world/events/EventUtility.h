@@ -53,6 +53,9 @@ public:
     void EditNameDone(std::string_view aNewName) const;
     void ResetData();
     void ClearSaveDatas();
+    // Empties the current slot in memory, with its records, unless it has a file. Otherwise the next save would
+    // bring back what was erased, or what belongs to another slot.
+    void ForgetUnsavedSlot();
 
     Ref<EventObject> GetCurrentEventObject() const { return mCurrentEventObject; }
     void SetCurrentEventObject(const Ref<EventObject>& aEventObject) { mCurrentEventObject = aEventObject; }
@@ -107,7 +110,6 @@ private:
     void Resurrect();
     void CreateCharacter();
     void DeleteDataSlot() const;
-    void ForgetCurrentSlot();
 };
 
 } // namespace tumble

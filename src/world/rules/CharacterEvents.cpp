@@ -1,7 +1,5 @@
 #include "world/events/EventUtility.h"
 
-#include "ui/screens/TitleControl.h"
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "data/ConstStringsManager.h"
@@ -13,6 +11,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/controls/UiControl.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/screens/TitleControl.h"
 #include "world/rules/NewCharacter.h"
 #include "world/rules/Prompts.h"
 
@@ -101,14 +101,16 @@ void EventUtility::ClearSaveDatas()
     lSave.DeleteSaveFile(lSave.mCurrentSlotNumber);
     Preferences::RemoveAll();
     Preferences::Save();
-    ForgetCurrentSlot();
+    ForgetUnsavedSlot();
     RefreshTitleMenu();
     TellPlayerPlainly("Data Reset Success.");
 }
 
-// Otherwise the next save would bring back what was erased.
-void EventUtility::ForgetCurrentSlot()
+void EventUtility::ForgetUnsavedSlot()
 {
+    if (PlayerDataManager::Instance().IsExistSaveData()) {
+        return;
+    }
     PlayerDataManager::Instance().GetCurrentSaveData() = {};
     CommonObjectUtility::Instance().mRealTimeSpwanObjectData.clear();
     mListLibraryData.clear();

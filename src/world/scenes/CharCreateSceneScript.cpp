@@ -1,10 +1,11 @@
 #include "world/scenes/CharCreateSceneScript.h"
 
-#include "ui/UiObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "core/audio/MusicManager.h"
 #include "menus/character/CharCreatePanel.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
 
 namespace tumble {
 
@@ -12,9 +13,11 @@ void CharCreateSceneScript::OnSceneLoadingIsDoneLetsStart()
 {
     BaseSceneScript::OnSceneLoadingIsDoneLetsStart();
     MusicManager::Instance().BGMStop();
+    EventUtility::Instance().ForgetUnsavedSlot();
     PlayerDataManager::Instance().LoadSettings();
     PlayerDataManager::Instance().ApplySettings();
-    m_CurrentCharCreatePanel = UiObjectUtility::Instance().OpenUI<CharCreatePanel>("CharCreateScene/CharCreatePanel", true);
+    m_CurrentCharCreatePanel =
+        UiObjectUtility::Instance().OpenUI<CharCreatePanel>("CharCreateScene/CharCreatePanel", true);
     Time::SetScale(GlobalStatic::NORMAL_TIME_SCALE);
 }
 
