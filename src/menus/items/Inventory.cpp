@@ -24,15 +24,6 @@ void Inventory::Describe(TypeBuilder<Inventory>& aType)
         .Field("m_SlotTemplate", &Inventory::m_SlotTemplate)
         .Field("m_SlotContentLayer", &Inventory::m_SlotContentLayer)
         .Field("mMyGoldValue", &Inventory::mMyGoldValue)
-        .Field("m_ToolTipItemName", &Inventory::m_ToolTipItemName)
-        .Field("m_ToolTip_HorizontalPowerCaption", &Inventory::m_ToolTip_HorizontalPowerCaption)
-        .Field("m_ToolTip_VerticalPowerCaption", &Inventory::m_ToolTip_VerticalPowerCaption)
-        .Field("m_ToolTip_BackSpinPowerCaption", &Inventory::m_ToolTip_BackSpinPowerCaption)
-        .Field("m_ToolTip_BouncePowerCaption", &Inventory::m_ToolTip_BouncePowerCaption)
-        .Field("m_ToolTip_HorizontalPower", &Inventory::m_ToolTip_HorizontalPower)
-        .Field("m_ToolTip_VerticalPower", &Inventory::m_ToolTip_VerticalPower)
-        .Field("m_ToolTip_BackSpinPower", &Inventory::m_ToolTip_BackSpinPower)
-        .Field("m_ToolTip_BouncePower", &Inventory::m_ToolTip_BouncePower)
         .Field("m_Result_Name", &Inventory::m_Result_Name)
         .Field("m_Result_Gender", &Inventory::m_Result_Gender)
         .Field("m_Result_Level", &Inventory::m_Result_Level)
@@ -65,6 +56,7 @@ void Inventory::SetUpInventoryObject()
         }
     }
     m_VerticalScroll = GetPart<UiScrollbar>(GetEntity().FindChild("SlotScrollView/ScrollbarY"));
+    FindTooltipTexts();
 
     SetShown(m_DraggedItemGameobject, false);
     ScrollBarSet();

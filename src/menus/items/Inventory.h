@@ -133,6 +133,7 @@ private:
     void OnFrame() override;
 
     void LinkNavigation(const Ref<Entity>& aLayer);
+    void FindTooltipTexts();
     void RefreshHost() const;
     // The text key of what the smith does with the chosen ore; empty without one.
     std::string_view GetSmithingKey() const;

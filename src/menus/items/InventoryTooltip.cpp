@@ -18,10 +18,26 @@ namespace {
 // These are used by a bow or by a button of the HUD.
 bool IsUsedElsewhere(const ItemBase& aItem)
 {
-    return aItem.m_nIndex == GlobalStatic::ITEM_INDEX_ARROW || aItem.m_nIndex == GlobalStatic::ITEM_INDEX_APPEARANCE_CHANGE || aItem.m_nIndex == GlobalStatic::ITEM_INDEX_PERPECT_LINE;
+    return aItem.m_nIndex == GlobalStatic::ITEM_INDEX_ARROW ||
+           aItem.m_nIndex == GlobalStatic::ITEM_INDEX_APPEARANCE_CHANGE ||
+           aItem.m_nIndex == GlobalStatic::ITEM_INDEX_PERPECT_LINE;
 }
 
 } // namespace
+
+void Inventory::FindTooltipTexts()
+{
+    const auto lFind = [this](std::string_view aPath) { return GetPart<UiText>(m_Tooltip->FindChild(aPath)); };
+    m_ToolTipItemName = lFind("ItemName");
+    m_ToolTip_HorizontalPowerCaption = lFind("Bonuses/Forward");
+    m_ToolTip_HorizontalPower = lFind("Bonuses/Forward/Value");
+    m_ToolTip_VerticalPowerCaption = lFind("Bonuses/Upward");
+    m_ToolTip_VerticalPower = lFind("Bonuses/Upward/Value");
+    m_ToolTip_BackSpinPowerCaption = lFind("Bonuses/Spin");
+    m_ToolTip_BackSpinPower = lFind("Bonuses/Spin/Value");
+    m_ToolTip_BouncePowerCaption = lFind("Bonuses/Bounce");
+    m_ToolTip_BouncePower = lFind("Bonuses/Bounce/Value");
+}
 
 void Inventory::SetSelectedItemInfo()
 {
@@ -65,7 +81,8 @@ void Inventory::SetSelectedItemInfoEnchantMode()
         if (m_eEnchantMode != ENCHANT_MODE::NONE) {
             ShowOnlyButton(m_UsingItemA, GetSmithingKey());
         }
-        ShowText(m_Tooltip, "ItemIsCanEnchant", ConstString(lItem->m_bIsCanEnchant ? "IsCanEnchant" : "IsCanNotEnchant"));
+        ShowText(m_Tooltip, "ItemIsCanEnchant",
+                 ConstString(lItem->m_bIsCanEnchant ? "IsCanEnchant" : "IsCanNotEnchant"));
         ShowToolTip();
     }
     RefreshHost();
