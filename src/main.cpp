@@ -2,6 +2,7 @@
 #include "GameTypes.h"
 #include "platform/base/Device.h"
 #include "platform/objects/Scenes.h"
+#include "platform/objects/World.h"
 #include "platform/window/Application.h"
 
 #include <CLI/CLI.hpp>
