@@ -20,6 +20,7 @@ public:
     // Added when the template has none. Its alpha is exactly 1 while the screen takes keys and can be closed.
     UiGroup& CGroup();
     bool IsFullyShown();
+    void CancelFadeIn() { m_nFadeDir = kFadeOut; }
     // The fade, in real time. It is started on the manager, since it outlasts the screen's time on the stack.
     Routine UpdateAlpha(int aFadeDir, VoidTypeParams aOnEndCallback, CallbackParams aParams);
     // Closes the top screen, whichever that is.

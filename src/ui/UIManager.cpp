@@ -232,6 +232,12 @@ void UIManager::WakeScreensDownToPopup() const
 
 void UIManager::Clear(bool aDestory)
 {
+    for (const Ref<UIBase>& lOpening : std::exchange(m_listOpening, {})) {
+        if (lOpening) {
+            lOpening->CancelFadeIn();
+            m_UIStack.push_back(lOpening);
+        }
+    }
     for (const Ref<UIBase>& lScreen : TopFirst()) {
         if (lScreen) {
             Dismiss(*lScreen, aDestory);

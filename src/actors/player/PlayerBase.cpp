@@ -14,6 +14,7 @@
 #include "platform/objects/World.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UIManager.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/hud/GuageBar.h"
 #include "world/camera/CameraUtility.h"
@@ -150,7 +151,8 @@ void PlayerBase::AppearanceRefresh()
 void PlayerBase::RunEvent()
 {
     const Ref<EventObject> lObject = EventUtility::Instance().mCurrentEventObject;
-    if (lObject && !UiObjectUtility::Instance().IsGameUiOn() && lObject->StartEventContents()) {
+    const bool lScreenOpen = UiObjectUtility::Instance().IsGameUiOn() || UIManager::Instance().IsOpening();
+    if (lObject && !lScreenOpen && lObject->StartEventContents()) {
         PlayerDataManager::Instance().SavePlayData();
     }
 }

@@ -189,6 +189,8 @@ Ref<EventObject> StoryBox::GetTalker() const
 
 void StoryBox::DoNext()
 {
+    // Another box may have come and gone above this one, and taken the launcher's reference with it.
+    UiObjectUtility::Instance().mCurrentStoryBox = this;
     const Ref<EventObject> lTalker = GetTalker();
     if (!lTalker) {
         SetNextString();

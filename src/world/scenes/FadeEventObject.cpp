@@ -16,6 +16,7 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "ui/UIManager.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/input/GlobalKeyControl.h"
 
@@ -221,6 +222,11 @@ Routine FadeEventObject::LoadGameData(bool /*aAssetBundle*/)
 Routine FadeEventObject::LoadScene(std::string aLoadingScene)
 {
     m_bSceneLoadingStart = true;
+    // A screen that slipped open as the fade began belongs to the scene that is going.
+    if (UIManager& lScreens = UIManager::Instance(); lScreens.GetLastUIBase() || lScreens.IsOpening()) {
+        lScreens.Clear(false);
+        UiObjectUtility::Instance().OnUiExitEnd();
+    }
     m_Async = Scenes::LoadAsync(aLoadingScene);
     while (!m_Async->done) {
         m_strSceneLoadingMessage = Format(ConstString("GAME_LOADING"), GetProgressString(Random::Range(0, 6)));
