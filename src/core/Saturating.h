@@ -30,15 +30,4 @@ constexpr int SaturatingMultiply(int aLeft, int aRight)
     return SaturateToInt(std::int64_t{aLeft} * aRight);
 }
 
-// Truncates toward zero; what is not a number gives 0.
-constexpr int SaturatingTruncate(double aValue)
-{
-    constexpr int lowest = std::numeric_limits<int>::min();
-    constexpr int highest = std::numeric_limits<int>::max();
-    if (aValue > lowest && aValue < highest) {
-        return static_cast<int>(aValue);
-    }
-    return aValue > 0 ? highest : aValue < 0 ? lowest : 0;
-}
-
 } // namespace tumble

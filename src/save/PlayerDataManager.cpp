@@ -8,6 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -33,7 +34,8 @@ void PlayerDataManager::InGamePlayDataInit()
 bool PlayerDataManager::LoadPlayData()
 {
     if (!IsExistSaveData() || !TryLoadFromFile()) {
-        LoadDefaultSettings();
+        // What was set at the title before the first game must not give way to the defaults.
+        LoadSettings();
         return false;
     }
     LoadEventData();
@@ -93,10 +95,7 @@ void PlayerDataManager::SetDefaultStats()
     lStats.mExp = 0;
     lStats.mNextLevelExp = 100;
     lStats.mHealth = lStats.mEndurance = lStats.mStrength = lStats.mDexterity = lStats.mIntelligence = 10;
-    lStats.mHp = lStats.mMaxHp = lStats.mHealth * 10;
-    lStats.mMp = lStats.mMaxMp = lStats.mIntelligence * 10;
-    lStats.mStamina = lStats.mMaxStamina = static_cast<float>(lStats.mEndurance * 10);
-    lStats.mStaminaRefreshInterval = 0.0001F;
+    FillBeginnerGauges();
     lStats.mHairStyle = lStats.mHairColor = lStats.mSkinColor = 0;
     lStats.mBreadStyle = -1;
 }

@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "save/EncryptedPlayerPrefs.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/Prompts.h"
 
 namespace tumble {
 
@@ -62,8 +63,7 @@ void AdmobUtility::OnRewardedAdFailed(const std::string& aNotification, const st
 {
     LogManager::PushString(Format("### {0} event received with message: {1}", aNotification, aMessage));
     mGetRewardFlag = false;
-    UiObjectUtility::Instance().OpenOkPopup(ConstString("FailedToLoadAD"), ConstString("OK"), eEVENT::NONE, false, {},
-                                            true);
+    TellPlayer(ConstString("FailedToLoadAD"));
 }
 
 void AdmobUtility::OnUserEarnedReward(double aAmount, const std::string& aType)

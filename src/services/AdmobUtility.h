@@ -25,6 +25,9 @@ public:
     void SaveLastADPlayTime();
     void LoadLastADPlayTime();
 
+    // What the client is asked to show.
+    std::string mBannerUnitID = "Game/Gui/Adverts/Banner";
+    std::string mRewardUnitID = "Game/Gui/Adverts/Rewarded";
     // The seconds of cool-down left. The HUD's button counts them down.
     double mADRemainSec = CONST_MAX_REMAIN;
     // When the cool-down was last restored; DateTime{} until then.
@@ -37,8 +40,6 @@ private:
     void OnUserEarnedReward(double aAmount, const std::string& aType);
     void OnRewardedAdClosed();
 
-    std::string mBannerUnitID = "Game/Gui/Adverts/Banner";
-    std::string mRewardUnitID = "Game/Gui/Adverts/Rewarded";
     std::shared_ptr<BannerAdvert> mBannerView;
     std::shared_ptr<RewardedAdvert> mRewardedAD;
     BannerPosition mAdPosition = BannerPosition::Top;

@@ -7,16 +7,11 @@
 #include "services/GPGSUtility.h"
 #include "services/ScreenCallback.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/Prompts.h"
 
 namespace tumble {
 
 namespace {
-
-void Ask(std::string_view aKey, VoidType aOnYes)
-{
-    UiObjectUtility::Instance().OpenYesOrNoPopup(ConstString(aKey), ConstString("OK"), ConstString("NO"), eEVENT::NONE,
-                                                 false, {}, true, std::move(aOnYes));
-}
 
 // The first parameter, when there is one, says what went wrong.
 void Report(std::string_view aKey, const CallbackParams& aParams = {})
@@ -25,7 +20,7 @@ void Report(std::string_view aKey, const CallbackParams& aParams = {})
     if (const auto* lReason = aParams.empty() ? nullptr : std::any_cast<std::string>(&aParams.front())) {
         lText += "\n\nERROR : " + *lReason;
     }
-    UiObjectUtility::Instance().OpenOkPopup(lText, ConstString("OK"), eEVENT::NONE, false, {}, true);
+    TellPlayer(lText);
 }
 
 } // namespace
@@ -53,12 +48,12 @@ void DataSyncMenu::OnReflesh()
 
 void DataSyncMenu::OnUpload()
 {
-    Ask("DoYouWantDataUpload", ScreenCallback(*this, &DataSyncMenu::DoUpload));
+    AskPlayer(ConstString("DoYouWantDataUpload"), ScreenCallback(*this, &DataSyncMenu::DoUpload));
 }
 
 void DataSyncMenu::OnDownload()
 {
-    Ask("DoYouWantDataDownload", ScreenCallback(*this, &DataSyncMenu::DoDownload));
+    AskPlayer(ConstString("DoYouWantDataDownload"), ScreenCallback(*this, &DataSyncMenu::DoDownload));
 }
 
 void DataSyncMenu::OnClose()

@@ -32,7 +32,8 @@ protected:
     }
     static void Shelve(int aIndex)
     {
-        EventUtility::Instance().mListLibraryData.push_back(std::make_shared<LibraryData>(LibraryData{.mIndex = aIndex, .mName = "Old", .mContents = ""}));
+        EventUtility::Instance().mListLibraryData.push_back(
+            std::make_shared<LibraryData>(LibraryData{.mIndex = aIndex, .mName = "Old", .mContents = ""}));
     }
 };
 
@@ -59,8 +60,8 @@ TEST_F(Mailbox, ReportsMalformedArgumentsAndChangesNothing)
     const std::string lBefore = lSnapshot();
 
     const std::pair<eEVENT, EventStrings> lPosts[] = {
-        {eEVENT::SHOP_MENU_SELL, {"99"}},      {eEVENT::SHOP_MENU_SELL, {"-1"}},   {eEVENT::SHOP_MENU_BUY, {"0"}},
-        {eEVENT::DO_ENCHANT, {"1", "flame"}},  {eEVENT::DO_UPGRADE, {}},           {eEVENT::LEARN_SKILL, {"777"}},
+        {eEVENT::SHOP_MENU_SELL, {"99"}},        {eEVENT::SHOP_MENU_SELL, {"-1"}}, {eEVENT::SHOP_MENU_BUY, {"0"}},
+        {eEVENT::DO_ENCHANT, {"1", "flame"}},    {eEVENT::DO_UPGRADE, {}},         {eEVENT::LEARN_SKILL, {"777"}},
         {eEVENT::LIBRARY_DELETE, {"0", "much"}}, {eEVENT::LIBRARY_DELETE_ALL, {}}, {eEVENT::PLAY_SOUND, {"hush"}},
         {eEVENT::PRINT_MSG_DIALOG, {"alone"}},
     };
@@ -98,6 +99,26 @@ TEST_F(Mailbox, AResetAtTheTitleLeavesNothingForTheNextGame)
 
     Step("new-game");
     Play("expect save.mListLibraryData.length == 0\nexpect save.mRealTimeSpwanObjectData.length == 0");
+}
+
+TEST_F(Mailbox, AResetInAFieldLeavesABeginnerInTheFile)
+{
+    Play("gold 900\ngive 6\nexp 500");
+    Post(eEVENT::RESET_SAVE_DATA);
+    Step("reload");
+    Play("expect save.mObjectData.mGold == 100\nexpect save.mObjectData.mLevel == 1");
+    Play("expect save.mObjectData.mHp > 0\nexpect save.mListPlayerHavingItemIndex.length == 1");
+}
+
+TEST_F(Mailbox, ContinuingKeepsTheLastPlaceOfTheMap)
+{
+    EventUtility::Instance().mLastLocalPointName = "LegendaryNavalBase";
+    PlayerDataManager::Instance().SaveMapPoint();
+    PlayerDataManager::Instance().SavePlayData();
+    Step("reload");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
+    Step("reload");
+    Play("expect save.mLastLocalName == LegendaryNavalBase");
 }
 
 TEST_F(Mailbox, AFadeWaitsForFrozenTimeButNeverLocksAScreen)

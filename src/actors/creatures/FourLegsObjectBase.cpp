@@ -57,7 +57,7 @@ void FourLegsObjectBase::OnFirstFrame()
     PlaceBloodFloods();
     m_nDefaultContactDamage = SaturatingAdd(GetStrength(), GetDexterity());
     if (const Ref<DamegePoint> lJaw = m_HeadBottom ? m_HeadBottom->GetComponent<DamegePoint>() : nullptr) {
-        lJaw->SetDamege(SaturatingTruncate(m_nDefaultContactDamage * kBiteDamegeRatio));
+        lJaw->SetDamege(TruncateToInt(m_nDefaultContactDamage * kBiteDamegeRatio));
     }
 }
 

@@ -229,7 +229,7 @@ void EventObject::SetTargetEvent()
 void EventObject::ItemTake()
 {
     const Ref<Entity> lNotices = UiObjectUtility::Instance().mItemNoticeObject;
-    if (!lNotices || GetEntity().IsDoomed()) {
+    if (!lNotices || m_listHavingItemIndex.empty() || GetEntity().IsDoomed()) {
         return;
     }
 

@@ -1,6 +1,5 @@
 #include "world/events/EventUtility.h"
 
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "core/LogManager.h"
@@ -15,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/rules/Prices.h"
 #include "world/rules/Prompts.h"
 
@@ -35,11 +35,6 @@ std::shared_ptr<ItemBase> RowOf(const CharacterObject& aOwner, int aRow)
         Fail(Format("there is no item in row {0}", aRow));
     }
     return aOwner.mInventoryOwnersItemList[aRow];
-}
-
-bool Stacks(const ItemBase& aItem)
-{
-    return aItem.m_eItemType == eITEM_TYPE::ONCE_USING || aItem.m_eItemType == eITEM_TYPE::MATERIAL;
 }
 
 // Absent unless the status screen is open.
@@ -89,7 +84,7 @@ void EventUtility::ShopMenuSell() const
     }
 
     lItem->SetAddValue(-1);
-    if (!Stacks(*lItem) || lItem->m_nValue == 0) {
+    if (!lItem->IsStackable() || lItem->m_nValue == 0) {
         std::erase(Player().mInventoryOwnersItemList, lItem);
         Player().FillBlnkSlot(lRow);
     }

@@ -14,8 +14,6 @@ void LogoSceneScript::OnSceneLoadingIsDoneLetsStart()
 {
     BaseSceneScript::OnSceneLoadingIsDoneLetsStart();
     PlayerDataManager::Instance().LoadPlayData();
-    // Also without a save: what was set at the title before the first game must not give way to the defaults.
-    PlayerDataManager::Instance().LoadSettings();
     PlayerDataManager::Instance().ApplySettings();
     CommonGameEngine::Instance().mGameState = eGAME_STATE::LOGO;
     CommonGameEngine::Instance().CallAfterSec(

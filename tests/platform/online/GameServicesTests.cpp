@@ -123,6 +123,22 @@ TEST_F(LocalServices, ALockedCorruptOrUnreachableFileFailsTheCallOnly)
     EXPECT_FALSE(SignIn("ann"));
 }
 
+TEST_F(LocalServices, AReadOnlyFileShowsItsBoardsButKeepsNothing)
+{
+    ASSERT_TRUE(SignIn("ann"));
+    ASSERT_TRUE(Report("high", 1));
+    // SQLite will not write a file whose header names a newer format. Permissions would not stop a superuser.
+    constexpr std::size_t kWriteVersionOffset = 18;
+    std::string lBytes = Files::Read(Device::Get().servicesFile).value();
+    lBytes.at(kWriteVersionOffset) = 3;
+    Files::Write(Device::Get().servicesFile, lBytes);
+
+    EXPECT_FALSE(Report("high", 2));
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 1"});
+    EXPECT_FALSE(SignIn("ann"));
+    EXPECT_EQ(Files::Read(Device::Get().servicesFile), lBytes);
+}
+
 } // namespace
 
 } // namespace tumble
