@@ -103,11 +103,12 @@ TEST_F(CreatureTest, TheWolfDivesBitesBacksOffAndCanBeKilled)
 
 TEST_F(CreatureTest, TheEyeFiresOnlyAtANearPlayerAndPaysForItsDeathOnce)
 {
-    const Ref<BaseObject> lEye = AddMonster("EyeMon", 5, 0.7F);
+    const Ref<BaseObject> lEye = AddMonster("EyeMon", 5, 1.1F);
     EXPECT_FALSE(Await([] { return !FindActive("BaseMissile").empty(); }, 200));
-    StandOff(*lEye, 3);
+    StandOff(*lEye, 2.8F);
     EXPECT_TRUE(AwaitWound(300));
 
+    lEye->GetEntity().SetPosition(Vec2(kStageX, 0.5F));
     StandOff(*lEye, 0.4F);
     for (int lSwing = 0; lSwing < 20 && lEye->GetHP() > 0; ++lSwing) {
         Play("tap B\nframes 50");

@@ -102,7 +102,7 @@ void Renderer::Draw(const Rect& aViewport)
         m_strScene = Scenes::GetActiveName();
         m_Device->atlas.Clear();
     }
-    m_Device->atlas.ClearIfOvergrown();
+    m_Device->atlas.Trim();
 
     const float lPixelScale = aViewport.w / kReferenceSize.x;
     m_Device->batch.Begin(lPixelScale);

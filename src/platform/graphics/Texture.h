@@ -38,7 +38,7 @@ public:
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
     bool IsBaked() const { return !m_Source.file.empty(); }
-    // Whether its opposite edges meet.
+    // Whether its left and right edges meet.
     bool Repeats() const { return m_Source.repeats; }
 
     // Outside the picture there is nothing to read or write.
@@ -61,9 +61,9 @@ private:
 
     // Where the atlas keeps the picture at full, half and quarter size.
     struct Placement {
-        std::uint32_t epoch = 0;
+        // No two pages ever have the same number, and none has 0.
+        std::uint32_t page = 0;
         std::uint32_t revision = 0;
-        unsigned page = 0;
         Rect area;
     };
 

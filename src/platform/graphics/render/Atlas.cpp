@@ -3,13 +3,17 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_rect_pack.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tumble {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1024;
 constexpr int kLargestSmallArea = 200 * 200;
-constexpr int kLargestSharedArea = 800 * 800;
-constexpr std::size_t kBudgetBytes = std::size_t(72) << 20U;
+constexpr int kLargestSharedArea = 700 * 700;
+constexpr std::size_t kBudgetBytes = std::size_t(32) << 20U;
 constexpr float kMostTexelsPerPixel = 2.2F;
 
 struct Picture {
@@ -49,28 +53,27 @@ Picture Halved(const Picture& aPicture)
     return lHalf;
 }
 
-// Adds a rim of one pixel, so that filtering at an edge never reads a neighbour. A repeating picture continues from its
-// other side, unless the two sides differ in opacity: a band of hills repeats along the horizon, not upward.
-Picture WithRim(const Picture& aPicture, bool aRepeats)
+// Writes the picture into the bound page with a rim of one pixel, so that filtering at an edge never reads a neighbour.
+// A picture that repeats continues there from its other side.
+void WriteWithRim(const Picture& aPicture, Vec2 aCorner, bool aRepeats)
 {
-    const auto lRim = [aRepeats](Pixel aOwn, Pixel aOpposite) {
-        return aRepeats && aOwn >> 24U == aOpposite >> 24U ? aOpposite : aOwn;
+    const auto lWrite = [&](int aX, int aY, int aWidth, int aHeight, const Pixel* aPixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(aCorner.x) + aX, GLint(aCorner.y) + aY, aWidth, aHeight, GL_RGBA,
+                        GL_UNSIGNED_BYTE, aPixels);
     };
-    Picture lFramed{aPicture.width + 2, aPicture.height + 2, {}};
-    lFramed.pixels.reserve(std::size_t(lFramed.width) * lFramed.height);
-    for (int lY = -1; lY <= aPicture.height; ++lY) {
-        const auto lRow =
-            aPicture.pixels.begin() + std::ptrdiff_t(std::clamp(lY, 0, aPicture.height - 1)) * aPicture.width;
-        const Pixel lLeft = lRow[0];
-        const Pixel lRight = lRow[aPicture.width - 1];
-        lFramed.pixels.push_back(lRim(lLeft, lRight));
-        lFramed.pixels.insert(lFramed.pixels.end(), lRow, lRow + aPicture.width);
-        lFramed.pixels.push_back(lRim(lRight, lLeft));
+    lWrite(0, 0, aPicture.width, aPicture.height, aPicture.pixels.data());
+    lWrite(0, -1, aPicture.width, 1, aPicture.pixels.data());
+    lWrite(0, aPicture.height, aPicture.width, 1, &aPicture.pixels[aPicture.pixels.size() - aPicture.width]);
+    for (const int lX : {-1, aPicture.width}) {
+        std::vector<Pixel> lColumn;
+        for (int lY = -1; lY <= aPicture.height; ++lY) {
+            lColumn.push_back(aPicture.At(aRepeats ? (lX + aPicture.width) % aPicture.width : lX, lY));
+        }
+        lWrite(lX, -1, 1, aPicture.height + 2, lColumn.data());
     }
-    return lFramed;
 }
 
-std::uint32_t NewEpoch()
+std::uint32_t NewPageNumber()
 {
     static std::uint32_t sLast = 0;
     return ++sLast;
@@ -95,6 +98,8 @@ struct Atlas::Page {
 
     bool Pack(stbrp_rect& aRoom) { return stbrp_pack_rects(&packer, &aRoom, 1) != 0; }
 
+    std::uint32_t number = NewPageNumber();
+    std::uint64_t lastPicture = 0;
     Kind kind;
     Vec2 size;
     GLuint name = 0;
@@ -102,9 +107,22 @@ struct Atlas::Page {
     std::vector<stbrp_node> nodes;
 };
 
-Atlas::Atlas() : m_nEpoch(NewEpoch()) {}
+Atlas::Atlas()
+{
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte. Left to itself, this allocator would keep the holes that they leave.
+    mallopt(M_MMAP_THRESHOLD, 1 << 19);
+#endif
+}
 
 Atlas::~Atlas() = default;
+
+Atlas::Page* Atlas::FindPage(const Texture::Placement& aPlacement) const
+{
+    const auto lFound = std::find_if(m_listPages.begin(), m_listPages.end(),
+                                     [&](const auto& aPage) { return aPage->number == aPlacement.page; });
+    return lFound == m_listPages.end() ? nullptr : lFound->get();
+}
 
 Atlas::Entry Atlas::Find(const Texture& aTexture, float aTexelsPerPixel)
 {
@@ -115,31 +133,32 @@ Atlas::Entry Atlas::Find(const Texture& aTexture, float aTexelsPerPixel)
         ++lHalvings;
     }
     Texture::Placement& lPlacement = aTexture.m_Placements[lHalvings];
-    if (lPlacement.epoch != m_nEpoch || lPlacement.revision != aTexture.GetRevision()) {
-        Upload(aTexture, lHalvings, lPlacement);
+    Page* lPage = FindPage(lPlacement);
+    if (!lPage || lPlacement.revision != aTexture.GetRevision()) {
+        lPage = &Upload(aTexture, lHalvings, lPlacement);
     }
-    const Page& lPage = *m_listPages[lPlacement.page];
-    return {lPage.name, Rect::Between(lPlacement.area.Min() / lPage.size, lPlacement.area.Max() / lPage.size)};
+    lPage->lastPicture = m_nPicture;
+    return {lPage->name, Rect::Between(lPlacement.area.Min() / lPage->size, lPlacement.area.Max() / lPage->size)};
 }
 
-void Atlas::Upload(const Texture& aTexture, std::size_t aHalvings, Texture::Placement& aPlacement)
+Atlas::Page& Atlas::Upload(const Texture& aTexture, std::size_t aHalvings, Texture::Placement& aPlacement)
 {
     Picture lPicture{aTexture.GetWidth(), aTexture.GetHeight(), aTexture.ReadPixels()};
     for (std::size_t i = 0; i < aHalvings; ++i) {
         lPicture = Halved(lPicture);
     }
-    lPicture = WithRim(lPicture, aTexture.Repeats());
-    if (aPlacement.epoch != m_nEpoch) {
-        Place(aPlacement, lPicture.width, lPicture.height);
+    Page* lPage = FindPage(aPlacement);
+    if (!lPage) {
+        lPage = &Place(aPlacement, lPicture.width + 2, lPicture.height + 2);
     }
     aPlacement.revision = aTexture.GetRevision();
-    glBindTexture(GL_TEXTURE_2D, m_listPages[aPlacement.page]->name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(aPlacement.area.x) - 1, GLint(aPlacement.area.y) - 1, lPicture.width,
-                    lPicture.height, GL_RGBA, GL_UNSIGNED_BYTE, lPicture.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, lPage->name);
+    WriteWithRim(lPicture, aPlacement.area.Min(), aTexture.Repeats());
+    return *lPage;
 }
 
 // The size includes the rim; the placement's area, in pixels, does not.
-void Atlas::Place(Texture::Placement& aPlacement, int aWidth, int aHeight)
+Atlas::Page& Atlas::Place(Texture::Placement& aPlacement, int aWidth, int aHeight)
 {
     const int lArea = aWidth * aHeight;
     const bool lAlone = lArea > kLargestSharedArea || std::max(aWidth, aHeight) > kPageSide;
@@ -150,33 +169,31 @@ void Atlas::Place(Texture::Placement& aPlacement, int aWidth, int aHeight)
     auto lPage = std::find_if(m_listPages.begin(), m_listPages.end(),
                               [&](const auto& aPage) { return aPage->kind == lKind && aPage->Pack(lRoom); });
     if (lPage == m_listPages.end()) {
+        const int lSharedWidth = lKind == Kind::Small ? 2 * kPageSide : kPageSide;
         lPage = m_listPages.insert(
-            lPage, std::make_unique<Page>(lKind, lAlone ? aWidth : kPageSide, lAlone ? aHeight : kPageSide));
+            lPage, std::make_unique<Page>(lKind, lAlone ? aWidth : lSharedWidth, lAlone ? aHeight : kPageSide));
         (*lPage)->Pack(lRoom);
-        m_nBytes += std::size_t((*lPage)->size.x * (*lPage)->size.y) * sizeof(Pixel);
     }
-    aPlacement.epoch = m_nEpoch;
-    aPlacement.page = unsigned(lPage - m_listPages.begin());
+    aPlacement.page = (*lPage)->number;
     aPlacement.area = {float(lRoom.x + 1), float(lRoom.y + 1), float(aWidth - 2), float(aHeight - 2)};
+    return **lPage;
+}
+
+void Atlas::Trim()
+{
+    std::stable_sort(m_listPages.begin(), m_listPages.end(),
+                     [](const auto& aOne, const auto& aOther) { return aOne->lastPicture > aOther->lastPicture; });
+    std::size_t lBytes = 0;
+    std::erase_if(m_listPages, [&](const auto& aPage) {
+        lBytes += std::size_t(aPage->size.x * aPage->size.y) * sizeof(Pixel);
+        return lBytes > kBudgetBytes && aPage->lastPicture != m_nPicture;
+    });
+    ++m_nPicture;
 }
 
 void Atlas::Clear()
 {
     m_listPages.clear();
-    m_nEpoch = NewEpoch();
-    m_nBytes = 0;
-    m_nWorkingBytes = 0;
-}
-
-void Atlas::ClearIfOvergrown()
-{
-    if (m_nWorkingBytes == 0) {
-        m_nWorkingBytes = m_nBytes;
-    }
-    // The margin keeps a picture that needs the whole budget from being packed anew every frame.
-    if (m_nBytes > std::max(kBudgetBytes, m_nWorkingBytes + m_nWorkingBytes / 2)) {
-        Clear();
-    }
 }
 
 } // namespace tumble

@@ -23,22 +23,21 @@ public:
     // takes less room.
     Entry Find(const Texture& aTexture, float aTexelsPerPixel);
 
-    // Between two pictures only. Whatever is still in use is packed again when it is next drawn.
+    // Between two pictures: gives up the pages that were drawn longest ago, until the rest fit the budget. Those of
+    // the last picture always stay. What was on a page is packed again when it is next drawn.
+    void Trim();
     void Clear();
-    void ClearIfOvergrown();
 
 private:
     enum class Kind { Small, Large, Alone };
     struct Page;
 
-    void Place(Texture::Placement& aPlacement, int aWidth, int aHeight);
-    void Upload(const Texture& aTexture, std::size_t aHalvings, Texture::Placement& aPlacement);
+    Page* FindPage(const Texture::Placement& aPlacement) const;
+    Page& Place(Texture::Placement& aPlacement, int aWidth, int aHeight);
+    Page& Upload(const Texture& aTexture, std::size_t aHalvings, Texture::Placement& aPlacement);
 
     std::vector<std::unique_ptr<Page>> m_listPages;
-    std::uint32_t m_nEpoch = 0;
-    std::size_t m_nBytes = 0;
-    // What the first picture after the last clearing needed.
-    std::size_t m_nWorkingBytes = 0;
+    std::uint64_t m_nPicture = 0;
 };
 
 } // namespace tumble
