@@ -36,7 +36,7 @@ TEST_F(Managers, DelayedCallsOutliveTheSceneAndFrozenTime)
     EXPECT_EQ(World::Find("CommonGameEngine"), &lHub.GetEntity());
 }
 
-TEST_F(Managers, SharedRulesMatchTheirWorkedExamples)
+TEST_F(Managers, SharedRulesHoldAtTheirLimits)
 {
     using enum ePARAM_GRADE;
     ParamGrades lGrades{S, NONE, S, A};

@@ -1,3 +1,4 @@
+#include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/World.h"
 #include "platform/online/ServicesFile.h"
@@ -8,6 +9,7 @@
 #include "services/GPGSUtility.h"
 #include "services/WorldRankingNode.h"
 #include "support/PlayTest.h"
+#include "support/WorldTest.h"
 
 namespace tumble {
 
@@ -64,6 +66,17 @@ protected:
 std::string TextOf(std::string_view aPath)
 {
     return World::Find(aPath)->GetComponent<UiText>()->GetText();
+}
+
+using SignIn = WorldTest;
+
+TEST_F(SignIn, AUserWhomTheClientKnowsAlreadyIsNamedAtOnce)
+{
+    Device::Get().account = "ann";
+    GameServices::Get().SignIn([](bool) {});
+    RunFrames();
+    EXPECT_TRUE(GPGSUtility::Instance().DoLogin([] { ADD_FAILURE(); }));
+    EXPECT_EQ(GPGSUtility::Instance().GetUserName(), "ann");
 }
 
 TEST_F(Online, TwoAccountsSeeEachOtherOnEveryPage)

@@ -1,6 +1,7 @@
 #include "support/FieldTest.h"
 
 #include "platform/base/Log.h"
+#include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
@@ -119,6 +120,20 @@ TEST_F(Mailbox, ContinuingKeepsTheLastPlaceOfTheMap)
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
     Step("reload");
     Play("expect save.mLastLocalName == LegendaryNavalBase");
+}
+
+TEST_F(Mailbox, AWarpIndoorsHidesTheSkyAndAFlashDoesNotCancelIt)
+{
+    FadeEventObject& lFade = *EventUtility::Instance().mCurrentFadeEventObject;
+    const Ref<Entity> lSky = World::Find("BgBaseLayer");
+    lFade.MovePosWithFade(Vec3(-200, 0.3F, 0), true);
+    lFade.LevelUpFade();
+    Play("until player.x < -190 200");
+    EXPECT_FALSE(lSky->IsActive());
+
+    lFade.MovePosWithFade(Vec3(15, 0.3F, 0), false);
+    Play("until player.x > 0 200");
+    EXPECT_TRUE(lSky->IsActive());
 }
 
 TEST_F(Mailbox, AFadeWaitsForFrozenTimeButNeverLocksAScreen)
