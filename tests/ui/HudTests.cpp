@@ -9,6 +9,7 @@
 #include "ui/UiObjectUtility.h"
 #include "ui/hud/GuageBar.h"
 #include "ui/hud/NoticeMessage.h"
+#include "ui/input/GlobalKeyControl.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 #include "world/events/WayPointCampObject.h"
@@ -55,6 +56,23 @@ TEST_F(HudTest, ADirectionReleasedUnderAScreenOrAFadeIsNotHeldAfterwards)
             EXPECT_TRUE(!Player().m_bDoLeft && Player().m_fHorizontal == 0) << lPress << lUnderFade;
         }
     }
+}
+
+TEST_F(HudTest, TheHandlersWithoutAKeyServeTheTopScreenBeforeThePlayer)
+{
+    GlobalKeyControl& lKeys = GlobalKeyControl::Instance();
+    Play("key s\nkey q\nkey a");
+    EXPECT_FALSE(Player().m_bDoJump || Player().m_bDoRightHand || Player().m_bDoLeftHand);
+
+    Launcher().OpenSettingPopup(true);
+    Play("await SettingPopup.OnClose");
+    lKeys.OnJump(1);
+    lKeys.OnRightHandDown();
+    EXPECT_FALSE(Player().m_bDoJump || Player().m_bDoRightHand);
+    Play("until screens.length == 0 30\nframes 30");
+
+    lKeys.OnJump(1);
+    Play("until player.vy > 0.5 10");
 }
 
 TEST_F(HudTest, EveryLineOfATalkFreezesTheFieldAndAHeldKeyStartsNoSecondTalk)

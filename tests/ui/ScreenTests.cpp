@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiControl.h"
 #include "save/PlayerDataManager.h"
+#include "support/Mutation.h"
 #include "support/PlayTest.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/dialogs/CommonPopup.h"
@@ -162,7 +163,8 @@ TEST_F(ScreenTest, VolumesSurviveARestartAndDefaultsUndoThem)
 
 TEST_F(ScreenTest, ALongStoryPagesWithoutLosingOrDoublingACharacter)
 {
-    for (const std::string lPiece : {"Tumbling > on to the king. ", "데굴데굴 임금님께 굴러갑니다. "}) {
+    for (const std::string lPiece :
+         {"Tumbling > on to the king. ", "데굴데굴 임금님께 굴러갑니다. ", "데굴데굴임금님께>굴러갑니다그려."}) {
         std::string lPlain;
         for (int i = 0; i < 14; ++i) {
             lPlain += lPiece;
@@ -170,11 +172,29 @@ TEST_F(ScreenTest, ALongStoryPagesWithoutLosingOrDoublingACharacter)
         const std::vector<std::string> lPages = ReadPages("<color=red>" + lPlain + "</color>" + lPlain, "Elder");
         ASSERT_GE(lPages.size(), 3U);
         EXPECT_TRUE(lPages[1].starts_with("<color=red>"));
-        EXPECT_EQ(ReplaceAll(StripRichText(Join(lPages, "")), "\u00a0", " "), "[ Elder ]\n" + lPlain + lPlain);
+        const std::string lRead = ReplaceAll(StripRichText(Join(lPages, "")), " \n", " ");
+        EXPECT_EQ(ReplaceAll(lRead, "\u00a0", " "), "[ Elder ]\n" + lPlain + lPlain);
     }
 }
 
-// The story box wraps at any character, so a line that its author did not break would be cut inside a word.
+TEST_F(ScreenTest, AMangledStoryAlwaysComesToItsEnd)
+{
+    const std::string lStory =
+        "<color=red>Stop</color>[p] 데굴데굴 <b>on <size=90>to the</size>[n]king</b> we go[b] now";
+    UIManager::Instance().Clear(false);
+    Launcher().OpenStoryBox("", "", "orange", 40);
+    StoryBox& lBox = *Launcher().mCurrentStoryBox;
+    for (int i = 0; i < 300; ++i) {
+        const std::string lText = Mutate(lStory, {"<", ">", "</", "[", "]", "[n]", "[p]", " ", "<size=300>", "\n\n\n"});
+        lBox.StartStoryBox(lText, i % 2 ? "Elder" : "", "orange", 40);
+        // Two keys to a page, and no page without a character.
+        for (std::size_t lKeys = 0; !lBox.SetNextString(); ++lKeys) {
+            ASSERT_LE(lKeys, 2 * lText.size()) << lText;
+        }
+    }
+}
+
+// The authors choose where a talk's lines break, and the box must leave it at that.
 TEST_F(ScreenTest, NoLineOfATalkIsWiderThanTheStoryBox)
 {
     Launcher().OpenStoryBox("", "", "orange", 40);

@@ -1,5 +1,8 @@
 #include "ui/story/StoryMarkup.h"
 
+#include "platform/base/Random.h"
+#include "platform/text/RichText.h"
+
 #include <gtest/gtest.h>
 
 namespace tumble {
@@ -33,6 +36,27 @@ TEST(StoryMarkup, ThePageIsBalancedAfterEveryStep)
     };
     for (const auto& [lText, lPages] : lCases) {
         EXPECT_EQ(Type(lText), lPages) << lText;
+    }
+}
+
+TEST(StoryMarkup, SoundTagsInAnyOrderNeverShowAsText)
+{
+    const std::vector<std::string> lPieces{"<b>", "</b>", "<i>", "</i>", "<color=red>", "<color=blue>", "</color>",
+                                           "[p]", "[n]",  "a",   " "};
+    for (int i = 0; i < 2000; ++i) {
+        std::string lText;
+        while (lText.size() < 80) {
+            lText += lPieces[std::size_t(Random::Range(0, int(lPieces.size())))];
+        }
+        StoryMarkup lMarkup(lText, "");
+        while (!lMarkup.IsAtEnd()) {
+            lMarkup.ParsingTalkingCharacters();
+            if (Random::Range(0, 6) == 0) {
+                lMarkup.TakeBack();
+                lMarkup.TurnPage();
+            }
+            ASSERT_EQ(StripRichText(lMarkup.GetPageText()).find_first_of("<>[]"), std::string::npos) << lText;
+        }
     }
 }
 

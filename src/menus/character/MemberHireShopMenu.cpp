@@ -37,6 +37,9 @@ void MemberHireShopMenu::Describe(TypeBuilder<MemberHireShopMenu>& aType)
         .Field("m_BlfValue", &Sheet::m_BlfValue)
         .Field("m_AiTypeName", &Sheet::m_AiTypeName)
         .Field("m_AiInfoDesc", &Sheet::m_AiInfoDesc)
+        .Field("m_JobValue", &Sheet::m_JobValue)
+        .Field("m_Personality", &Sheet::m_Personality)
+        .Field("m_PersonalityDesc", &Sheet::m_PersonalityDesc)
         .Field("m_CharCreateModel", &Sheet::m_CharCreateModel)
         .Field("mItemSlots", &Sheet::mItemSlots)
         .Field("mSkillSlots", &Sheet::mSkillSlots)
@@ -58,7 +61,9 @@ void MemberHireShopMenu::OnReflesh()
 {
     UIBase::OnReflesh();
     const Ref<CharacterObject> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
-    CommonGameEngine::Instance().CallAfterFrame([lSheet = Ref(this)](const CallbackParams& aParams) { lSheet->CallSetCharacterDetailData(aParams); }, {lPlayer});
+    CommonGameEngine::Instance().CallAfterFrame(
+        [lSheet = Ref(this)](const CallbackParams& aParams) { lSheet->CallSetCharacterDetailData(aParams); },
+        {lPlayer});
 }
 
 void MemberHireShopMenu::OnExit()
@@ -114,7 +119,8 @@ void MemberHireShopMenu::ShowNumbers(const CharacterObject& aCharacter) const
     }
 }
 
-void MemberHireShopMenu::CreateInventorySlots(const std::vector<std::shared_ptr<ItemBase>>& aItems, const Ref<Entity>& aLayer)
+void MemberHireShopMenu::CreateInventorySlots(const std::vector<std::shared_ptr<ItemBase>>& aItems,
+                                              const Ref<Entity>& aLayer)
 {
     ClearSlotsItemSlot();
     for (int i = 0; i < std::ssize(aItems); ++i) {
@@ -122,7 +128,8 @@ void MemberHireShopMenu::CreateInventorySlots(const std::vector<std::shared_ptr<
     }
 }
 
-void MemberHireShopMenu::CreateSkillSlots(const std::vector<std::shared_ptr<SkillBase>>& aSkills, const Ref<Entity>& aLayer)
+void MemberHireShopMenu::CreateSkillSlots(const std::vector<std::shared_ptr<SkillBase>>& aSkills,
+                                          const Ref<Entity>& aLayer)
 {
     ClearSlotSkillSlot();
     for (int i = 0; i < std::ssize(aSkills); ++i) {
@@ -132,7 +139,8 @@ void MemberHireShopMenu::CreateSkillSlots(const std::vector<std::shared_ptr<Skil
     }
 }
 
-Ref<SlotScript> MemberHireShopMenu::AddSlot(const Ref<Entity>& aLayer, int aPosition, int aNumber, const AssetRef<Template>& aTemplate)
+Ref<SlotScript> MemberHireShopMenu::AddSlot(const Ref<Entity>& aLayer, int aPosition, int aNumber,
+                                            const AssetRef<Template>& aTemplate)
 {
     const Ref<SlotScript> lSlot = aTemplate->Instantiate(aLayer)->GetComponent<SlotScript>();
     if (lSlot) {

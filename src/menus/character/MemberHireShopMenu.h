@@ -55,6 +55,9 @@ public:
     Ref<UiText> m_BlfValue;
     Ref<UiText> m_AiTypeName;
     Ref<UiText> m_AiInfoDesc;
+    Ref<UiText> m_JobValue;
+    Ref<UiText> m_Personality;
+    Ref<UiText> m_PersonalityDesc;
     Ref<PreviewPerson> m_CharCreateModel;
     Ref<Entity> mItemSlots;
     Ref<Entity> mSkillSlots;

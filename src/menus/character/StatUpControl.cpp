@@ -19,11 +19,17 @@ namespace tumble {
 namespace {
 
 // In the order of the rows.
-constexpr std::array kSetters{&BaseObject::SetHealth, &BaseObject::SetEndurance, &BaseObject::SetStrength, &BaseObject::SetDexterity, &BaseObject::SetIntelligence, &BaseObject::SetBelief};
+constexpr std::array kSetters{&BaseObject::SetHealth,    &BaseObject::SetEndurance,    &BaseObject::SetStrength,
+                              &BaseObject::SetDexterity, &BaseObject::SetIntelligence, &BaseObject::SetBelief};
 
 Ref<PlayerBase> Player()
 {
     return CommonObjectUtility::Instance().GetPlayerBase();
+}
+
+int UnspentPoints()
+{
+    return Player() ? Player()->GetStatUpValue() : 0;
 }
 
 } // namespace
@@ -43,7 +49,7 @@ void StatUpControl::Describe(TypeBuilder<StatUpControl>& aType)
 void StatUpControl::OnFadeInStart()
 {
     UIBase::OnFadeInStart();
-    m_nRemainStat = Player() ? Player()->GetStatUpValue() : 0;
+    m_nRemainStat = UnspentPoints();
     m_nModifyStat.fill(0);
     m_bApplied = false;
     m_RemainStatValue = m_StatUpMenu->FindDescendant(GlobalStatic::UI_REMAIN_STAT_VALUE_TEXT);
@@ -56,8 +62,9 @@ void StatUpControl::OnUpdate()
 {
     UIBase::OnUpdate();
     SetText();
-    if (m_bApplied) {
-        CloseWhenOnTop(*this);
+    // The popup that applied the plan has to leave first.
+    if (m_bApplied && UIManager::Instance().GetLastUIBase() == this) {
+        Close();
     }
 }
 
@@ -76,7 +83,9 @@ void StatUpControl::SetMenuIndex(int aIndex)
 void StatUpControl::MenuLeftIndex(int aIndex)
 {
     SetMenuIndex(aIndex);
-    if (IsStatDecreaseCondition(m_nIndex)) {
+    if (m_nRemainStat < 0) {
+        m_nRemainStat = 0;
+    } else if (m_nRemainStat < UnspentPoints() && IsStatDecreaseCondition(m_nIndex)) {
         --m_nModifyStat.at(m_nIndex);
         ++m_nRemainStat;
     }
@@ -86,7 +95,9 @@ void StatUpControl::MenuLeftIndex(int aIndex)
 void StatUpControl::MenuRightIndex(int aIndex)
 {
     SetMenuIndex(aIndex);
-    if (m_nRemainStat > 0) {
+    if (UnspentPoints() < m_nRemainStat) {
+        m_nRemainStat = UnspentPoints();
+    } else if (m_nRemainStat > 0) {
         ++m_nModifyStat.at(m_nIndex);
         --m_nRemainStat;
     }
@@ -135,12 +146,14 @@ void StatUpControl::ApplyStat()
 
 void StatUpControl::Close()
 {
-    UiObjectUtility::Instance().CloseLastUI([](const CallbackParams& aParams) { UiObjectUtility::Instance().CloseLastUI(aParams); }, {});
+    UiObjectUtility::Instance().CloseLastUI(
+        [](const CallbackParams& aParams) { UiObjectUtility::Instance().CloseLastUI(aParams); }, {});
 }
 
 bool StatUpControl::OnEnterButton()
 {
-    AskPlayer(ConstString("DoApplyStat"), [lScreen = Ref(this)] { lScreen->ApplyStat(); }, GameTime::Running);
+    AskPlayer(
+        ConstString("DoApplyStat"), [lScreen = Ref(this)] { lScreen->ApplyStat(); }, GameTime::Running);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "data/ConstStringsManager.h"
 #include "menus/MenuParts.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/UiObjectUtility.h"
 
@@ -16,6 +17,7 @@ void EnchantBottomPanel::Describe(TypeBuilder<EnchantBottomPanel>& aType)
 
 void EnchantBottomPanel::SetUpUI()
 {
+    m_BackGround = GetComponent<UiImage>();
     ShowText(GetEntity(), "UpgradeButton/UpgradeText", ConstString("Ore"));
     ShowText(GetEntity(), "FlameButton/FlameText", ConstString("UnderWorldOre"));
     ShowText(GetEntity(), "ThunderButton/ThunderText", ConstString("SkyHighOre"));

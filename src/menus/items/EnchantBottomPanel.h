@@ -4,6 +4,7 @@
 
 namespace tumble {
 
+class UiImage;
 class UiText;
 
 // The smith's four ore buttons and the line that tells what the chosen one does.
@@ -14,6 +15,7 @@ public:
     void SetUpUI();
     void OnClose();
 
+    Ref<UiImage> m_BackGround;
     Ref<UiText> m_CaptionText;
 };
 

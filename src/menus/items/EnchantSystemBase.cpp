@@ -6,6 +6,7 @@
 #include "menus/items/Inventory.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiControl.h"
 #include "ui/UiObjectUtility.h"
 
@@ -15,7 +16,8 @@ void EnchantSystemBase::Describe(TypeBuilder<EnchantSystemBase>& aType)
 {
     aType.Base<CharStatusBase>()
         .Field("m_DefaultEnchantButton", &EnchantSystemBase::m_DefaultEnchantButton)
-        .Field("m_EnchantBottomPanel", &EnchantSystemBase::m_EnchantBottomPanel);
+        .Field("m_EnchantBottomPanel", &EnchantSystemBase::m_EnchantBottomPanel)
+        .Field("m_Title", &EnchantSystemBase::m_Title);
 }
 
 void EnchantSystemBase::OnFadeInStart()

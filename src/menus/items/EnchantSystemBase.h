@@ -7,6 +7,7 @@ namespace tumble {
 
 class EnchantBottomPanel;
 class UiControl;
+class UiText;
 
 // The smith's screen: the player's items over four ores. The focus is on one or the other, and each remembers
 // its last control.
@@ -29,6 +30,7 @@ public:
     Ref<UiControl> m_SelectedSlot;
     Ref<UiControl> m_SelectedStone;
     Ref<EnchantBottomPanel> m_EnchantBottomPanel;
+    Ref<UiText> m_Title;
 };
 
 } // namespace tumble

@@ -11,6 +11,7 @@
 #include "platform/content/Template.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiControl.h"
 #include "platform/ui/controls/UiSlider.h"
@@ -56,6 +57,7 @@ void Inventory::SetUpInventoryObject()
         }
     }
     m_VerticalScroll = GetPart<UiScrollbar>(GetEntity().FindChild("SlotScrollView/ScrollbarY"));
+    m_BackGround = GetComponent<UiImage>();
     FindTooltipTexts();
 
     SetShown(m_DraggedItemGameobject, false);

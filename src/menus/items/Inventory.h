@@ -8,6 +8,7 @@ namespace tumble {
 class CharacterObject;
 class CharStatusBase;
 class Template;
+class UiImage;
 class UiScrollbar;
 class UiText;
 
@@ -21,6 +22,10 @@ enum class ENCHANT_MODE { NONE, UPGRADE, FLAME, THUNDER, NORMAL };
 class Inventory : public Component {
 public:
     using ItemList = std::vector<std::shared_ptr<ItemBase>>;
+
+    // The template lays the cells out, so these and the cell size only describe a grid.
+    static constexpr int CONST_SLOT_OFFSET_X = -110;
+    static constexpr int CONST_SLOT_OFFSET_Y = -35;
 
     static void Describe(TypeBuilder<Inventory>& aType);
 
@@ -92,11 +97,18 @@ public:
 
     std::vector<Ref<Entity>> mSlotList;
     AssetRef<Template> m_SlotTemplate;
+    int m_nSlotPixelSize = 55;
     int m_nMaxX = 6;
     int m_nMaxY = 0;
     Ref<Entity> m_SlotContentLayer;
     Ref<UiScrollbar> m_VerticalScroll;
+    Ref<UiImage> m_BackGround;
+
+    // Nothing starts a drag, so its icon stays hidden.
     Ref<Entity> m_DraggedItemGameobject;
+    bool m_bDraggingItem = false;
+    std::shared_ptr<ItemBase> m_DraggedItem;
+    int m_nIndexOfDraggedItem = 0;
 
     Ref<Entity> m_UsingItemA;
     Ref<Entity> m_UsingItemB;

@@ -37,7 +37,8 @@ int EnchantTarget(eENCHANT_TYPE aFrom, ENCHANT_MODE aOre)
 // What the two hand keys work on.
 bool TakesHandKeys(eITEM_TYPE aType)
 {
-    return aType == eITEM_TYPE::HAND || aType == eITEM_TYPE::ONCE_USING || aType == eITEM_TYPE::INFINITY_USING || Inventory::IsArmor(aType);
+    return aType == eITEM_TYPE::HAND || aType == eITEM_TYPE::ONCE_USING || aType == eITEM_TYPE::INFINITY_USING ||
+           Inventory::IsArmor(aType);
 }
 
 } // namespace
@@ -66,7 +67,8 @@ void Inventory::AskToSell(const ItemBase& aItem) const
     } else if (aItem.m_nPrice < 0) {
         TellPlayer(ConstString("CannotSell"));
     } else {
-        const std::string lQuestion = Format(ConstString("DoYouWantSell"), aItem.GetCurrentLocalName(), SellingPrice(aItem.m_nPrice));
+        const std::string lQuestion =
+            Format(ConstString("DoYouWantSell"), aItem.GetCurrentLocalName(), SellingPrice(aItem.m_nPrice));
         AskPlayer(lQuestion, eEVENT::SHOP_MENU_SELL, {ToText(mSelectedSlotNumber)});
     }
 }
@@ -88,9 +90,11 @@ bool Inventory::AskTheSmith(const ItemBase& aItem) const
         TellPlayer(ConstString("CanNotEnchant"));
     } else {
         const std::string lName = Format("{0}+{1}", aItem.GetCurrentLocalName(), aItem.m_nUpgradeLevel);
-        std::string lQuestion = Format(ConstString("DoYouWantBlackSmith"), lName, ConstString(GetSmithingKey()));
+        std::string lQuestion = Format(ConstString("DoYouWantBlackSmith"), lName,
+                                       lUpgrade || lEnchant ? ConstString(GetSmithingKey()) : "");
         if (lUpgrade) {
-            lQuestion += "\r\n\r\n" + Format(ConstString("NeededMaterial"), ConstString("Ore"), OreForUpgrade(aItem.m_nUpgradeLevel));
+            lQuestion += "\r\n\r\n" + Format(ConstString("NeededMaterial"), ConstString("Ore"),
+                                             OreForUpgrade(aItem.m_nUpgradeLevel));
         }
         const eEVENT lEvent = lUpgrade ? eEVENT::DO_UPGRADE : lEnchant ? eEVENT::DO_ENCHANT : eEVENT::NONE;
         AskPlayer(lQuestion, lEvent, {ToText(mSelectedSlotNumber), std::string(EnumName(eENCHANT_TYPE(lTarget)))});
@@ -105,7 +109,8 @@ void Inventory::EquipOrUse(const ItemBase& aItem) const
     if (lType == eITEM_TYPE::HAND || lType == eITEM_TYPE::RING || IsArmor(lType)) {
         mUsingObject->EquipItemSlotNumber(mSelectedSlotNumber, lType == eITEM_TYPE::HAND, true);
     } else if (lType == eITEM_TYPE::ONCE_USING) {
-        AskPlayer(Format(ConstString("ItemUsing"), aItem.GetCurrentLocalName()), eEVENT::USE_THE_ONCE_USING_ITEM, {ToText(mSelectedSlotNumber)});
+        AskPlayer(Format(ConstString("ItemUsing"), aItem.GetCurrentLocalName()), eEVENT::USE_THE_ONCE_USING_ITEM,
+                  {ToText(mSelectedSlotNumber)});
     }
 }
 

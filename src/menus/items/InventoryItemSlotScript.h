@@ -17,6 +17,7 @@ public:
     // The keyboard's selection has arrived here, which counts as a press.
     void OnSlotSelected();
 
+    std::shared_ptr<ItemBase> m_InventoryItem;
     Ref<Inventory> m_Inventory;
 
 private:

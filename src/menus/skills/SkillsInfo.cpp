@@ -4,6 +4,7 @@
 #include "core/CommonGameEngine.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
+#include "core/LogManager.h"
 #include "data/ConstStringsManager.h"
 #include "data/skills/SkillBase.h"
 #include "menus/MenuParts.h"
@@ -29,6 +30,7 @@ void SkillsInfo::Describe(TypeBuilder<SkillsInfo>& aType)
 {
     aType.Base<UIBase>()
         .Field("m_SlotTemplate", &SkillsInfo::m_SlotTemplate)
+        .Field("m_VerticalScroll", &SkillsInfo::m_VerticalScroll)
         .Method("OnAddOrRemoveSlot", &SkillsInfo::OnAddOrRemoveSlot)
         .Method("OnClear", &SkillsInfo::OnClear)
         .Method("OnClose", &SkillsInfo::OnClose);
@@ -74,7 +76,7 @@ void SkillsInfo::InitSlot()
     m_AddQuickSlot = lPanel->FindChild("AddQuickSlot");
     m_QuickSlotClear = lPanel->FindChild("QuickSlotClear");
     m_Confirm = lPanel->FindChild("Confirm");
-    ShowText(lPanel, "Title/TitleText", ConstString("SkillsInfo"));
+    ShowText(lPanel, "TitleText", ConstString("SkillsInfo"));
     ShowText(m_AddQuickSlot, "Text", ConstString("AddQuickSlot"));
     ShowText(m_QuickSlotClear, "Text", ConstString("QuickSlotClear"));
     ShowText(m_Confirm, "Text", ConstString("Confirm"));
@@ -161,6 +163,9 @@ void SkillsInfo::QuickSlotColorUpdate()
 
 void SkillsInfo::AddOrRemoveSlot()
 {
+    if (m_nSelectedSlotNumber == -1) {
+        LogManager::PushString("## Selected -1 ! ##");
+    }
     if (m_nSelectedSlotNumber < 0 || m_nSelectedSlotNumber >= std::ssize(m_listSlots)) {
         return;
     }

@@ -47,6 +47,7 @@ public:
     bool OnRightHandButton() override;
 
     AssetRef<Template> m_SlotTemplate;
+    Ref<Entity> m_VerticalScroll;
     Ref<Entity> m_Confirm;
     Ref<Entity> m_AddQuickSlot;
     Ref<Entity> m_QuickSlotClear;

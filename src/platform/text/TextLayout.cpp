@@ -70,11 +70,20 @@ void AddLine(TextLayout& aLayout, Characters aCharacters, const TextOptions& aOp
     aLayout.lines.push_back(std::move(lLine));
 }
 
+bool IsLatinLetter(const PlacedCharacter& aCharacter)
+{
+    return (aCharacter.code >= U'a' && aCharacter.code <= U'z') || (aCharacter.code >= U'A' && aCharacter.code <= U'Z');
+}
+
 void AddParagraph(TextLayout& aLayout, Characters aCharacters, const TextOptions& aOptions)
 {
     do {
         const std::size_t lCount = CountFitting(aCharacters, aOptions.wrapWidth);
         AddLine(aLayout, aCharacters.first(lCount), aOptions);
+        if (lCount < aCharacters.size() && IsLatinLetter(aCharacters[lCount - 1]) &&
+            IsLatinLetter(aCharacters[lCount])) {
+            aLayout.splitsWord = true;
+        }
         aCharacters = aCharacters.subspan(lCount);
     } while (!aCharacters.empty());
 }

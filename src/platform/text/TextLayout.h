@@ -54,6 +54,8 @@ struct TextLayout {
     // Always at least one.
     std::vector<TextLine> lines{};
     Vec2 size{};
+    // Whether a line ends between two Latin letters, because the word was too long for it.
+    bool splitsWord = false;
 
     static TextLayout Of(std::string_view aText, const TextOptions& aOptions);
     // Drops the lines that end below aHeight, except the first.

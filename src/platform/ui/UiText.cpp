@@ -15,7 +15,7 @@ constexpr float kCaretWidth = 2;
 bool Fits(const TextLayout& aLayout, Vec2 aRoom)
 {
     constexpr float kTolerance = 0.5F;
-    return aLayout.size.x <= aRoom.x + kTolerance && aLayout.size.y <= aRoom.y + kTolerance;
+    return !aLayout.splitsWord && aLayout.size.x <= aRoom.x + kTolerance && aLayout.size.y <= aRoom.y + kTolerance;
 }
 
 } // namespace
@@ -65,6 +65,11 @@ const TextLayout& UiText::LayOut(Vec2 aRoom) const
 float UiText::GetPreferredHeight() const
 {
     return LayOut(UiPlacement::Of(GetEntity()).rect.Size()).size.y;
+}
+
+std::size_t UiText::GetLineCount() const
+{
+    return LayOut(UiPlacement::Of(GetEntity()).rect.Size()).lines.size();
 }
 
 bool UiText::IsClipped() const

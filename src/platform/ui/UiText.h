@@ -30,7 +30,8 @@ public:
 
     // What the whole text needs at the rectangle's width.
     float GetPreferredHeight() const;
-    // Whether it reaches beyond its rectangle.
+    std::size_t GetLineCount() const;
+    // Whether it reaches beyond its rectangle, or has had to split a word to stay within it.
     bool IsClipped() const;
     // A thin rectangle behind the last character, in the object's own units.
     Rect GetCaretRect() const;

@@ -255,4 +255,69 @@ void GlobalKeyControl::OnScreenShotRelease()
     Renderer::Get().SaveScreenshot(Files::InDataDir(Format("Screenshot({0:F3}).png", Time::Now())));
 }
 
+// The actions without a subscriber
+
+void GlobalKeyControl::OnHorizontal(float aValue) const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->m_fHorizontal = aValue;
+    }
+}
+
+void GlobalKeyControl::OnVertical(float aValue) const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->m_fVertical = aValue;
+    }
+}
+
+void GlobalKeyControl::OnJump(float aValue) const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        if (aValue > 0 && lPlayer->IsJumpCondition() && !lPlayer->m_bDoJump) {
+            lPlayer->DoJump();
+        }
+        lPlayer->m_fJumpUpdate = aValue;
+    }
+}
+
+void GlobalKeyControl::OnDashDown() const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->m_bDoDash = true;
+    }
+}
+
+void GlobalKeyControl::OnLeftHandDown()
+{
+    if (const Ref<UIBase> lScreen = GetListeningScreen()) {
+        lScreen->OnLeftHandButton();
+    } else if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->m_bDoLeftHand = true;
+    }
+}
+
+void GlobalKeyControl::OnRightHandDown()
+{
+    if (const Ref<UIBase> lScreen = GetListeningScreen()) {
+        lScreen->OnRightHandButton();
+    } else if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->m_bDoRightHand = true;
+    }
+}
+
+void GlobalKeyControl::OnHandToggleDown() const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->DoChangeStance();
+    }
+}
+
+void GlobalKeyControl::OnQuickSlotDown() const
+{
+    if (const Ref<PlayerBase> lPlayer = GetListeningPlayer()) {
+        lPlayer->UseQuickSlot();
+    }
+}
+
 } // namespace tumble

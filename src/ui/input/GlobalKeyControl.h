@@ -29,6 +29,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // What the actions that have no subscriber would do. In play these belong to the on-screen pad.
+    void OnHorizontal(float aValue) const;
+    void OnVertical(float aValue) const;
+    void OnJump(float aValue) const;
+    void OnDashDown() const;
+    void OnLeftHandDown();
+    void OnRightHandDown();
+    void OnHandToggleDown() const;
+    void OnQuickSlotDown() const;
+
     // Null until Init.
     std::unique_ptr<GlobalControls> m_GlobalControls;
     Ref<PlayerBase> m_CurrentPlayerBase;

@@ -98,9 +98,23 @@ void StoryBox::StartTyping()
     m_Typing = StartRoutine(UpdateStoryBox());
 }
 
+void StoryBox::KeepComingWordWhole()
+{
+    const std::string lWord = m_Markup.GetComingWord();
+    if (lWord.empty()) {
+        return;
+    }
+    const std::size_t lLines = mText->GetLineCount();
+    mText->SetText(m_Markup.GetPageText(lWord));
+    if (mText->GetLineCount() > lLines) {
+        m_Markup.BreakLineAtBlank();
+    }
+}
+
 void StoryBox::TypeStep()
 {
     m_Markup.ParsingTalkingCharacters();
+    KeepComingWordWhole();
     mText->SetText(m_Markup.GetPageText());
     m_bPageFull = mText->GetPreferredHeight() > mHeight + kHeightSlack;
     if (m_bPageFull) {
@@ -159,6 +173,7 @@ void StoryBox::ReleaseBreak()
 {
     if (m_bPageFull) {
         m_Markup.TurnPage();
+        mText->SetText(m_Markup.GetPageText());
     }
     StartTyping();
 }

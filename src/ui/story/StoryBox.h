@@ -41,6 +41,8 @@ private:
     void ResetBoxValues();
     void ReleaseBreak();
     void StartTyping();
+    // After a blank, starts a new line when the next word would not fit on this one.
+    void KeepComingWordWhole();
     void TypeStep();
     Routine UpdateStoryBox();
     Routine UpdateBlinkString();

@@ -6,6 +6,8 @@ namespace tumble {
 
 namespace {
 
+constexpr std::string_view kBlank = "\u00a0";
+
 // "<color=red>" is closed by "</color>".
 std::string GetCloser(const std::string& aOpener)
 {
@@ -15,7 +17,7 @@ std::string GetCloser(const std::string& aOpener)
 } // namespace
 
 StoryMarkup::StoryMarkup(std::string_view aText, std::string_view aHeader)
-    : mTextSource(DecodeUtf8(ReplaceAll(aText, " ", "\u00a0"))), m_strPage(aHeader)
+    : mTextSource(DecodeUtf8(ReplaceAll(aText, " ", kBlank))), m_strPage(aHeader)
 {
 }
 
@@ -25,52 +27,72 @@ void StoryMarkup::ParsingTalkingCharacters()
     m_nLengthBefore = m_strPage.size();
     CheckCommandParser();
     m_nRetypeIndex = mCurrentIndex;
-    if (!mCommand.empty() || !IsAtEnd()) {
+    if (!mIsCommandParsing && (!mCommand.empty() || !IsAtEnd())) {
         SetResultText();
     }
 }
 
-std::string StoryMarkup::ReadUpTo(char32_t aEnd)
+std::string StoryMarkup::ReadCharacter()
 {
-    const std::size_t lStart = mCurrentIndex;
-    const std::size_t lEnd = mTextSource.find(aEnd, lStart);
-    if (lEnd == std::u32string::npos) {
-        mCurrentIndex = mTextSource.size();
-        return {};
-    }
-    mCurrentIndex = lEnd + 1;
-    return EncodeUtf8(std::u32string_view(mTextSource).substr(lStart, mCurrentIndex - lStart));
+    return EncodeUtf8(mTextSource.substr(mCurrentIndex++, 1));
+}
+
+bool StoryMarkup::IsAt(std::u32string_view aText) const
+{
+    return std::u32string_view(mTextSource).substr(mCurrentIndex).starts_with(aText);
 }
 
 void StoryMarkup::CheckRichTextParser()
 {
-    while (!IsAtEnd() && mTextSource[mCurrentIndex] == U'<') {
-        RichTextTagParser(ReadUpTo(U'>'));
+    while (IsAt(U"<")) {
+        mIsRichTextCloseParsing = IsAt(U"</");
+        mIsRichTextOpenParsing = !mIsRichTextCloseParsing;
+        while ((mIsRichTextOpenParsing || mIsRichTextCloseParsing) && !IsAtEnd()) {
+            RichTextTagParser();
+        }
     }
 }
 
-void StoryMarkup::RichTextTagParser(const std::string& aTag)
+void StoryMarkup::RichTextTagParser()
 {
-    if (aTag.starts_with("</")) {
-        auto lClosed =
-            std::erase_if(mRichTextTagStringPreFix, [&](const std::string& aOpen) { return GetCloser(aOpen) == aTag; });
-        for (; lClosed > 0; --lClosed) {
-            m_strPage += aTag;
-        }
-        mRichTextTagStringPostFix = ReplaceAll(mRichTextTagStringPostFix, aTag, "");
-    } else if (!aTag.empty()) {
-        mRichTextTagStringPreFix.push_back(aTag);
-        mRichTextTagStringPostFix.insert(0, GetCloser(aTag));
+    std::string& lTag = mIsRichTextCloseParsing ? mCurrentRichTextCloseCommand : mCurrentRichTextOpenCommand;
+    lTag += ReadCharacter();
+    if (lTag.ends_with('>')) {
+        mIsRichTextCloseParsing ? CloseTag(lTag) : OpenTag(lTag);
+        mIsRichTextOpenParsing = mIsRichTextCloseParsing = false;
+        lTag.clear();
+    }
+}
+
+void StoryMarkup::OpenTag(const std::string& aTag)
+{
+    mRichTextTagStringPreFix.push_back(aTag);
+    mRichTextTagStringPostFix.insert(0, GetCloser(aTag));
+    m_strPage += aTag;
+}
+
+void StoryMarkup::CloseTag(const std::string& aTag)
+{
+    const auto lIsClosed = [&](const std::string& aOpener) { return GetCloser(aOpener) == aTag; };
+    for (auto lCount = std::erase_if(mRichTextTagStringPreFix, lIsClosed); lCount > 0; --lCount) {
         m_strPage += aTag;
     }
+    mRichTextTagStringPostFix = ReplaceAll(mRichTextTagStringPostFix, aTag, "");
 }
 
 void StoryMarkup::CheckCommandParser()
 {
     mCommand.clear();
-    if (!IsAtEnd() && mTextSource[mCurrentIndex] == U'[') {
+    mIsCommandParsing = IsAt(U"[");
+    while (mIsCommandParsing && !IsAtEnd()) {
         CommandTagParser();
     }
+}
+
+void StoryMarkup::CommandTagParser()
+{
+    mCommand += ReadCharacter();
+    mIsCommandParsing = !mCommand.ends_with(']');
 }
 
 void StoryMarkup::SetResultText()
@@ -80,10 +102,28 @@ void StoryMarkup::SetResultText()
         return;
     }
     if (mCommand.empty()) {
-        m_strPage += EncodeUtf8(mTextSource.substr(mCurrentIndex++, 1));
+        m_strPage += ReadCharacter();
     } else {
         m_strPage += mCommand == "[n]" ? "\n" : "]";
     }
+    ++m_nShownOnPage;
+}
+
+std::string StoryMarkup::GetComingWord() const
+{
+    if (std::string_view(m_strPage).substr(m_nLengthBefore) != kBlank) {
+        return {};
+    }
+    return EncodeUtf8(
+        mTextSource.substr(mCurrentIndex, mTextSource.find_first_of(U"\u00a0\n[", mCurrentIndex) - mCurrentIndex));
+}
+
+// An ordinary blank may hang beyond the end of its line. Should the new line overflow, only the break is taken back.
+void StoryMarkup::BreakLineAtBlank()
+{
+    m_strPage.resize(m_nLengthBefore++);
+    m_strPage += " \n";
+    m_nRetypeIndex = mCurrentIndex;
     ++m_nShownOnPage;
 }
 
@@ -99,6 +139,7 @@ void StoryMarkup::TakeBack()
 void StoryMarkup::TurnPage()
 {
     m_strPage = Join(mRichTextTagStringPreFix, "");
+    m_nLengthBefore = m_strPage.size();
     m_nShownOnPage = 0;
 }
 

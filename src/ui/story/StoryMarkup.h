@@ -11,30 +11,40 @@ namespace tumble {
 class StoryMarkup {
 public:
     StoryMarkup() = default;
-    // aHeader opens the first page only. Blanks become no-break spaces, so that lines wrap at any character and
-    // the one that overflows a page is alone on its line.
+    // aHeader opens the first page only. Blanks become no-break spaces, so that no word jumps to the next line while
+    // it is typed, and the character that overflows a page is alone on its line.
     StoryMarkup(std::string_view aText, std::string_view aHeader);
 
     // Reads any tags, and then one character or command.
     void ParsingTalkingCharacters();
+    // When the last step typed a blank: the word that follows it, with its tags. Otherwise empty.
+    std::string GetComingWord() const;
+    // Ends the line at the blank that was just typed.
+    void BreakLineAtBlank();
     // Takes what the last step showed off the page again. A character is read once more on the next page.
     void TakeBack();
     // Starts an empty page, within the tags that are still open.
     void TurnPage();
     void ClearBreak() { mIsBreak = false; }
 
-    std::string GetPageText() const { return m_strPage + mRichTextTagStringPostFix; }
+    // With aMore, as if that had been typed as well.
+    std::string GetPageText(const std::string& aMore = {}) const
+    {
+        return m_strPage + aMore + mRichTextTagStringPostFix;
+    }
     // Whether the last step met a wait.
     bool IsBreak() const { return mIsBreak; }
     bool IsAtEnd() const { return mCurrentIndex >= mTextSource.size(); }
 
 private:
-    // From the present character to the next aEnd. Without one, the source is over and the answer empty.
-    std::string ReadUpTo(char32_t aEnd);
+    std::string ReadCharacter();
+    bool IsAt(std::u32string_view aText) const;
     void CheckRichTextParser();
-    void RichTextTagParser(const std::string& aTag);
+    void RichTextTagParser();
+    void OpenTag(const std::string& aTag);
+    void CloseTag(const std::string& aTag);
     void CheckCommandParser();
-    void CommandTagParser() { mCommand = ReadUpTo(U']'); }
+    void CommandTagParser();
     void SetResultText();
 
     std::u32string mTextSource;
@@ -42,6 +52,12 @@ private:
     bool mIsBreak = false;
     // The command that this step read, if any.
     std::string mCommand;
+    // What is being read, and as much of a tag as has been. Only the end of the source leaves one unfinished.
+    bool mIsCommandParsing = false;
+    bool mIsRichTextOpenParsing = false;
+    bool mIsRichTextCloseParsing = false;
+    std::string mCurrentRichTextOpenCommand;
+    std::string mCurrentRichTextCloseCommand;
     // The tags that are still open: their openers, outermost first, and their closers, innermost first.
     std::vector<std::string> mRichTextTagStringPreFix;
     std::string mRichTextTagStringPostFix;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/text/RichText.h"
+#include "support/Mutation.h"
 #include "support/WorldTest.h"
 
 namespace tumble {
@@ -36,6 +37,8 @@ TEST_F(TextLayoutTest, WrapsAtBlanksAndOtherwiseAtAnyCharacter)
     EXPECT_EQ(LinesOf("데굴데굴 환생록", WidthOf("데굴데")), (Lines{"데굴데", "굴 ", "환생록"}));
     EXPECT_EQ(LinesOf("a\n\nb\n", 0), (Lines{"a", "", "b", ""}));
     EXPECT_EQ(LinesOf("ab", 1), (Lines{"a", "b"}));
+    EXPECT_TRUE(TextLayout::Of("one three", {.wrapWidth = WidthOf("thre")}).splitsWord);
+    EXPECT_FALSE(TextLayout::Of("one three", {.wrapWidth = WidthOf("three")}).splitsWord);
 }
 
 TEST_F(TextLayoutTest, TagsStyleWhatTheyEnclose)
@@ -56,6 +59,20 @@ TEST_F(TextLayoutTest, BrokenMarkupIsShownAsWritten)
     }
     EXPECT_EQ(StripRichText("<<b>x"), "<x");
     EXPECT_EQ(LinesOf("a\xff", 0).front(), "a\ufffd");
+}
+
+TEST_F(TextLayoutTest, MangledMarkupIsSetWithoutLosingACharacter)
+{
+    const std::string lSample = "<b>one <color=#ff000080>데굴</b> <size=30>two\n</color><i>three</size> <color=red>x";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string lText =
+            Mutate(lSample, {"<", ">", "</", "=", "#", "\"", "nan", "e99", "-", "<size=0>", "\xf4\x90"});
+        const auto lWidth = float(Random::Range(0, 200));
+        const Vec2 lSize = TextLayout::Of(lText, {.wrapWidth = lWidth}).size;
+        ASSERT_TRUE(std::isfinite(lSize.x) && std::isfinite(lSize.y) && lSize.y > 0) << lText;
+        ASSERT_EQ(Join(LinesOf(lText, lWidth), ""), ReplaceAll(ReplaceAll(StripRichText(lText), "\n", ""), "\r", ""))
+            << lText;
+    }
 }
 
 } // namespace
