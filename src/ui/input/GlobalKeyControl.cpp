@@ -94,7 +94,8 @@ bool GlobalKeyControl::IsPlayerInputCondition() const
 
 Ref<UIBase> GlobalKeyControl::GetListeningScreen()
 {
-    return IsUIInputState() && IsUIInputCondition() ? m_CurrentUIBase : nullptr;
+    // While a question fades in, a key must not close the screen that asked it.
+    return IsUIInputState() && IsUIInputCondition() && !UIManager::Instance().IsOpening() ? m_CurrentUIBase : nullptr;
 }
 
 Ref<PlayerBase> GlobalKeyControl::GetListeningPlayer() const

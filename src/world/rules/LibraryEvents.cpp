@@ -1,8 +1,7 @@
 #include "world/events/EventUtility.h"
 
-#include "combat/ball/BallObject.h"
-#include "ui/UiObjectUtility.h"
 #include "actors/player/PlayerBase.h"
+#include "combat/ball/BallObject.h"
 #include "core/CommonGameEngine.h"
 #include "core/CommonObjectUtility.h"
 #include "core/Saturating.h"
@@ -14,6 +13,7 @@
 #include "services/AdmobUtility.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSUtility.h"
+#include "ui/UiObjectUtility.h"
 #include "world/rules/Prompts.h"
 #include "world/rules/Purse.h"
 
@@ -45,7 +45,8 @@ void ReportScores(const LibraryData& aRecord)
         {GPGSIds::leaderboard_fame, aRecord.mResultFame},
         {GPGSIds::leaderboard_immorality, aRecord.mResultMoral},
         {GPGSIds::leaderboard_morality, aRecord.mResultMoral},
-        {GPGSIds::leaderboard_number_of_items_you_have, int(PlayerDataManager::Instance().GetListPlayerHavingItemIndex().size())},
+        {GPGSIds::leaderboard_number_of_items_you_have,
+         int(PlayerDataManager::Instance().GetListPlayerHavingItemIndex().size())},
         {GPGSIds::leaderboard_passing_time, TruncateToInt(aRecord.mPassingTime)},
         {GPGSIds::leaderboard_combo_hit, aRecord.mCombo},
         {GPGSIds::leaderboard_the_number_that_arrived_at_the_king, aRecord.mHitCountTheKing},
@@ -60,6 +61,10 @@ void ReportScores(const LibraryData& aRecord)
 void EventUtility::ShowJournal()
 {
     const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
+    // The run's notice may end in the very frame in which its field is left.
+    if (!lPlayer || !mCurrentBallObject) {
+        return;
+    }
     const auto lRecord = std::make_shared<LibraryData>();
     lRecord->mIndex = mListLibraryData.empty() ? 0 : SaturatingAdd(mListLibraryData.back()->mIndex, 1);
     lRecord->mName = lPlayer->GetName();
@@ -105,7 +110,8 @@ void EventUtility::DeleteRecord()
 {
     const int lIndex = NumberArgument(0);
     const int lReward = NumberArgument(1);
-    const auto lRemoved = std::erase_if(mListLibraryData, [lIndex](const auto& aRecord) { return aRecord->mIndex == lIndex; });
+    const auto lRemoved =
+        std::erase_if(mListLibraryData, [lIndex](const auto& aRecord) { return aRecord->mIndex == lIndex; });
     SettleLibrary(lRemoved > 0 ? lReward : 0);
 }
 
