@@ -213,8 +213,7 @@ void Body::ApplyMass()
     b2MassData lSum{0, b2Vec2_zero, 0};
     for (b2Fixture* lFixture = m_Native->GetFixtureList(); lFixture && !m_bFixedRotation;
          lFixture = lFixture->GetNext()) {
-        if (!lFixture->IsSensor() &&
-            Simulation::Get().GetLayers().PushesAny(ColliderOf(*lFixture).GetEntity().GetLayer())) {
+        if (ColliderOf(*lFixture).CanPush()) {
             b2MassData lPart{};
             lFixture->GetShape()->ComputeMass(&lPart, 1);
             lSum = {lSum.mass + lPart.mass, lSum.center + lPart.mass * lPart.center, lSum.I + lPart.I};

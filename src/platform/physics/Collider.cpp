@@ -77,6 +77,11 @@ void Collider::SetBounce(float aBounce)
     Detach();
 }
 
+bool Collider::CanPush() const
+{
+    return !m_bTrigger && Simulation::Get().GetLayers().PushesAny(GetEntity().GetLayer());
+}
+
 Ref<Body> Collider::GetBody() const
 {
     return m_Native ? m_Body : Body::FindSimulated(&GetEntity());
@@ -128,7 +133,8 @@ void Collider::OnParentChanged()
 
 void Collider::OnLayerChanged()
 {
-    Detach();
+    OnDisable();
+    OnEnable();
 }
 
 void Collider::Refresh()

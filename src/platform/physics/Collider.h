@@ -33,6 +33,8 @@ public:
 protected:
     // Adds the pieces of the shape as they lie after the given map of its own space.
     virtual void BuildPieces(const Affine& aMap, std::vector<Piece>& aPieces) const = 0;
+    // Neither a trigger nor on a layer that only touches.
+    bool CanPush() const;
     // Changes when the shape does by a cause outside the collider.
     virtual std::uint32_t GetSourceRevision() const { return 0; }
 

@@ -48,6 +48,7 @@ void CapsuleCollider::BuildPieces(const Affine& aMap, std::vector<Piece>& aPiece
 {
     // Box2D wraps a polygon in a skin this thick, by which the middle would stand out beyond the round ends.
     constexpr float kSkin = 0.01F;
+    constexpr float kBevel = 0.4F;
     Vec2 lAlong = aMap.yAxis * m_vSize.y / 2.0F;
     Vec2 lAcross = aMap.xAxis * m_vSize.x / 2.0F;
     if (m_vSize.x > m_vSize.y) {
@@ -55,6 +56,18 @@ void CapsuleCollider::BuildPieces(const Affine& aMap, std::vector<Piece>& aPiece
     }
     const float lRadius = glm::length(lAcross);
     const Vec2 lToEnd = Normalized(lAlong) * std::max(0.0F, glm::length(lAlong) - lRadius);
+    if (!CanPush()) {
+        // What never rolls need not be round, and one piece makes a ninth of the contacts that three do.
+        const Vec2 lTip = Normalized(lAlong) * lRadius;
+        const Vec2 lBevel = lAcross * kBevel;
+        const Vec2 lSide = lToEnd + lTip * kBevel;
+        const Vec2 lEnd = lToEnd + lTip;
+        AddPolygon(Mapped({lAcross + lSide, lBevel + lEnd, lEnd - lBevel, lSide - lAcross, -lAcross - lSide,
+                           -lBevel - lEnd, lBevel - lEnd, lAcross - lSide},
+                          {.origin = aMap.origin}),
+                   aPieces);
+        return;
+    }
     AddCircle(aMap.origin - lToEnd, lRadius, aPieces);
     if (lToEnd != Vec2(0)) {
         AddCircle(aMap.origin + lToEnd, lRadius, aPieces);

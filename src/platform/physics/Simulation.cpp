@@ -15,26 +15,19 @@ int DepthOf(const Entity& aEntity)
     return aEntity.GetParent() ? DepthOf(*aEntity.GetParent()) + 1 : 0;
 }
 
-// Asks the layer before the shape, which Box2D's own cast does not.
-struct NearestHit {
-    const b2BroadPhase& tree;
-    LayerMask layers;
-    std::optional<RayHit> hit = {};
-
-    float RayCastCallback(const b2RayCastInput& aRay, int32 aProxy)
-    {
-        const auto* lProxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(aProxy));
-        Collider& lCollider = ColliderOf(*lProxy->fixture);
+// Shortens the ray to each hit, so that the last one is the nearest.
+void CastAt(b2Fixture& aFixture, b2RayCastInput& aRay, std::optional<RayHit>& aHit)
+{
+    const b2AABB lReach{b2Min(aRay.p1, aRay.p2), b2Max(aRay.p1, aRay.p2)};
+    for (int lPart = 0, lCount = aFixture.GetShape()->GetChildCount(); lPart < lCount; ++lPart) {
         b2RayCastOutput lOutput{};
-        if (lCollider.IsTrigger() || (layers & LayerTable::BitOf(lCollider.GetEntity().GetLayer())) == 0 ||
-            !lProxy->fixture->RayCast(&lOutput, aRay, lProxy->childIndex)) {
-            return aRay.maxFraction;
+        if (b2TestOverlap(aFixture.GetAABB(lPart), lReach) && aFixture.RayCast(&lOutput, aRay, lPart)) {
+            const b2Vec2 lWay = lOutput.fraction * (aRay.p2 - aRay.p1);
+            aHit = RayHit{ColliderOf(aFixture), FromNative(aRay.p1 + lWay), FromNative(lOutput.normal), lWay.Length()};
+            aRay.maxFraction = lOutput.fraction;
         }
-        const b2Vec2 lWay = lOutput.fraction * (aRay.p2 - aRay.p1);
-        hit = RayHit{lCollider, FromNative(aRay.p1 + lWay), FromNative(lOutput.normal), lWay.Length()};
-        return lOutput.fraction;
     }
-};
+}
 
 // Whether the fixture, on the straight way that brought it where it is, ran into the other.
 bool RanInto(const b2Fixture& aFixture, b2Vec2 aWay, const b2Fixture& aOther, int aOtherPart)
@@ -78,7 +71,9 @@ void Simulation::RunPhase(Phase aPhase)
 void Simulation::Step()
 {
     FollowEntities();
-    RefreshColliders();
+    for (Collider* lCollider : m_listColliders) {
+        lCollider->Refresh();
+    }
     for (Hinge* lHinge : m_listHinges) {
         lHinge->Connect();
     }
@@ -101,14 +96,6 @@ void Simulation::FollowEntities()
     for (Body* lBody : m_listBodies) {
         lBody->FollowEntity();
     }
-}
-
-void Simulation::RefreshColliders()
-{
-    for (Collider* lCollider : m_listColliders) {
-        lCollider->Refresh();
-    }
-    m_bHasNewColliders = false;
 }
 
 void Simulation::ShowBodies(float aFraction)
@@ -158,12 +145,15 @@ void Simulation::Remove(Body& aBody)
 void Simulation::Add(Collider& aCollider)
 {
     m_listColliders.push_back(&aCollider);
-    m_bHasNewColliders = true;
+    if ((m_nRayLayers & LayerTable::BitOf(aCollider.GetEntity().GetLayer())) != 0) {
+        m_listRayTargets.push_back(&aCollider);
+    }
 }
 
 void Simulation::Remove(Collider& aCollider)
 {
     std::erase(m_listColliders, &aCollider);
+    std::erase(m_listRayTargets, &aCollider);
 }
 
 void Simulation::Rehome(const Entity& aEntity)
@@ -171,7 +161,6 @@ void Simulation::Rehome(const Entity& aEntity)
     for (Collider* lCollider : m_listColliders) {
         if (lCollider->m_Native && lCollider->GetEntity().IsWithin(aEntity)) {
             lCollider->Detach();
-            m_bHasNewColliders = true;
         }
     }
 }
@@ -191,12 +180,25 @@ std::optional<RayHit> Simulation::CastRay(Vec2 aFrom, Vec2 aTo, LayerMask aLayer
     if (aFrom == aTo || !IsFinite(aFrom) || !IsFinite(aTo)) {
         return std::nullopt;
     }
-    if (m_bHasNewColliders) {
-        RefreshColliders();
+    if (std::exchange(m_nRayLayers, aLayers) != aLayers) {
+        m_listRayTargets.clear();
+        std::ranges::copy_if(m_listColliders, std::back_inserter(m_listRayTargets), [aLayers](const Collider* aIt) {
+            return (aLayers & LayerTable::BitOf(aIt->GetEntity().GetLayer())) != 0;
+        });
     }
-    NearestHit lNearest{m_Native.GetContactManager().m_broadPhase, aLayers};
-    lNearest.tree.RayCast(&lNearest, {ToNative(aFrom), ToNative(aTo), 1});
-    return lNearest.hit;
+    b2RayCastInput lRay{ToNative(aFrom), ToNative(aTo), 1};
+    std::optional<RayHit> lHit;
+    for (Collider* lCollider : m_listRayTargets) {
+        if (!lCollider->m_Native) {
+            lCollider->Refresh();
+        }
+        for (b2Fixture* lFixture : lCollider->m_listFixtures) {
+            if (!lFixture->IsSensor()) {
+                CastAt(*lFixture, lRay, lHit);
+            }
+        }
+    }
+    return lHit;
 }
 
 void Simulation::SayGoodbye(b2Joint* aJoint)

@@ -38,7 +38,6 @@ public:
 private:
     void Step();
     void FollowEntities();
-    void RefreshColliders();
     void ShowBodies(float aFraction);
     void SweepTriggers(const Body& aBody);
 
@@ -52,7 +51,10 @@ private:
     std::vector<Body*> m_listBodies;
     std::vector<Collider*> m_listColliders;
     std::vector<Hinge*> m_listHinges;
-    bool m_bHasNewColliders = false;
+    // The colliders on the layers of the last ray. Every actor casts at the few pieces of ground in every frame, which
+    // in a crowd is much quicker than asking Box2D's tree of all shapes.
+    LayerMask m_nRayLayers = 0;
+    std::vector<Collider*> m_listRayTargets;
 };
 
 } // namespace tumble
