@@ -74,13 +74,15 @@ eEVENT EventObject::GetEvent() const
 std::string EventObject::GetTalkingText() const
 {
     const NpcContents* lRow = FindCurrentRow();
-    return lRow ? InCurrentLanguage(lRow->m_strTalkContents) : DescribeMiss("GetTalkingText - TalkingIndex", "Talking Not found.");
+    return lRow ? InCurrentLanguage(lRow->m_strTalkContents)
+                : DescribeMiss("GetTalkingText - TalkingIndex", "Talking Not found.");
 }
 
 std::string EventObject::GetTalkerName() const
 {
     const NpcContents* lRow = FindCurrentRow();
-    return lRow ? InCurrentLanguage(lRow->m_strName) : DescribeMiss("GetTalkerName - TalkingIndex", "TalkerName Not found.");
+    return lRow ? InCurrentLanguage(lRow->m_strName)
+                : DescribeMiss("GetTalkerName - TalkingIndex", "TalkerName Not found.");
 }
 
 std::string EventObject::GetTargetFileName() const
