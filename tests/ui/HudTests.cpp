@@ -136,6 +136,21 @@ TEST_F(HudTest, NoTwoControlsOverlapOrAreTooSmallForAThumb)
     }
 }
 
+TEST_F(HudTest, AnItemInTheFirstRowShowsItsButton)
+{
+    for (std::vector<int>* lList : {&Player().m_listPlayerHavingItemIndex, &Player().m_listPlayerHavingItemEnchantType,
+                                    &Player().m_listPlayerHavingItemEnchantLevel}) {
+        lList->insert(lList->begin(), lList == &Player().m_listPlayerHavingItemIndex ? 10000 : 0);
+    }
+    Player().ItemListRefresh();
+    ASSERT_EQ(Player().GetInventorySlot(10000), 0);
+    Launcher().SetUIshow(false);
+    EXPECT_FALSE(Launcher().mChangeAppearanceButton->IsActiveSelf());
+    Launcher().SetUIshow(true);
+    EXPECT_TRUE(Launcher().mChangeAppearanceButton->IsActiveSelf());
+    EXPECT_FALSE(Launcher().mPerfectShockButton->IsActiveSelf());
+}
+
 TEST_F(HudTest, AGaugeDropsAtOnceAndItsTrailFollows)
 {
     GuageBar& lBar = *Launcher().GetEnemyHpBar();
