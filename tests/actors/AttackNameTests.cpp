@@ -81,6 +81,8 @@ TEST_F(AttackNames, TheAttackButtonSwingsEvenWithoutStaminaAndNeverLaunchesTheBa
     EXPECT_TRUE(Player().GetAnimator()->IsInState("TwoHandSwing"));
     Play("until player.state == NORMAL 120\ntap ShotControlUI.Shot\ntap B\nframes 120");
     Play("expect shot == SHOT_READY\nexpect player.vx == 0");
+    // Once the shot is armed, walking neither pushes nor brakes the body.
+    Play("hold Right\nframes 10\nexpect player.vx == 0\nrelease Right");
 }
 
 } // namespace

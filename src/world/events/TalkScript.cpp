@@ -65,7 +65,11 @@ eOBJECT_TALKING_EVENT EventObject::GetTalkingEvent() const
 eEVENT EventObject::GetEvent() const
 {
     if (const NpcContents* lRow = FindCurrentRow()) {
-        return ParseEnum<eEVENT>(lRow->m_strEventType).value_or(eEVENT::NONE);
+        if (const std::optional<eEVENT> lEvent = ParseEnum<eEVENT>(lRow->m_strEventType)) {
+            return *lEvent;
+        }
+        LogManager::PushString("'" + lRow->m_strEventType + "' is no event", eLogType::Error);
+        return eEVENT::NONE;
     }
     LogManager::PushString(DescribeMiss("GetEvent - TalkingIndex", "Not found."), eLogType::Warning);
     return eEVENT::NONE;
