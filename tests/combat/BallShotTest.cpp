@@ -1,6 +1,8 @@
 #include "combat/ball/BallObject.h"
 #include "combat/ball/ShotControlUI.h"
 #include "core/CommonGameEngine.h"
+#include "core/GlobalStatic.h"
+#include "platform/objects/World.h"
 #include "support/RoadTest.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
@@ -115,24 +117,55 @@ class ShotSweepTest : public PlayTest, public testing::WithParamInterface<Throw>
 TEST_P(ShotSweepTest, LeavesTheGroundStaysInTheWorldAndEndsByItself)
 {
     constexpr int kLongestRun = 60 * 60;
+    // Nearer than this, a person who is still switched off could be flown through.
+    constexpr float kReach = 1.5F;
     Step("new-game");
+    std::vector<Ref<Entity>> lPeople;
+    for (Entity* lRoot : World::GetRoots()) {
+        if (lRoot->GetTag() == GlobalStatic::TAG_NPC_OBJECT_NAME) {
+            lPeople.emplace_back(*lRoot);
+        }
+    }
+    ASSERT_FALSE(lPeople.empty());
     const Entity& lBody = Ball().GetEntity();
     const float lGround = lBody.GetPosition().y;
     float lHighest = lGround;
     Play(Shot(GetParam().forward, GetParam().upward, GetParam().wait));
     for (int lFrame = 0; CommonGameEngine::Instance().mGameShotState < eSHOT_STATE::GAME_END; ++lFrame) {
         ASSERT_LT(lFrame, kLongestRun);
-        ASSERT_TRUE((Rect{-3, -0.5F, 308, 160}.Contains(lBody.GetPosition())));
-        lHighest = std::max(lHighest, lBody.GetPosition().y);
+        const Vec2 lAt = lBody.GetPosition();
+        ASSERT_TRUE((Rect{-3, -0.5F, 308, 160}.Contains(lAt)));
+        for (const Ref<Entity>& lPerson : lPeople) {
+            ASSERT_TRUE(!lPerson || lPerson->IsActiveSelf() ||
+                        glm::distance(Vec2(lPerson->GetPosition()), lAt) > kReach)
+                << lPerson->GetName() << " is still switched off in frame " << lFrame;
+        }
+        lHighest = std::max(lHighest, lAt.y);
         m_Game.RunFrames(1);
     }
     EXPECT_GT(lHighest, lGround + 0.03F);
     Play("until shot == GAME_RESULT 300\nexpect save.mListLibraryData.length == 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, ShotSweepTest,
-                         testing::Values(Throw{0, 0, kWorstWait}, Throw{0, 0, kPerfectWait}, Throw{0, 1, kPerfectWait},
-                                         Throw{1, 0, kPerfectWait}, Throw{1, 1, kPerfectWait}, Throw{1, 0.3F, 20}));
+// Every slider at none, half and full, with the marker at an end, half way and at the centre.
+std::vector<Throw> Sweep()
+{
+    constexpr int kHalfWait = (kWorstWait + kPerfectWait) / 2;
+    std::vector<Throw> lThrows = {{1, 0.3F, 20}};
+    for (const float lForward : {0.0F, 0.5F, 1.0F}) {
+        for (const float lUpward : {0.0F, 0.5F, 1.0F}) {
+            for (const int lWait : {kWorstWait, kHalfWait, kPerfectWait}) {
+                lThrows.push_back({lForward, lUpward, lWait});
+            }
+        }
+    }
+    return lThrows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, ShotSweepTest, testing::ValuesIn(Sweep()), [](const auto& aCase) {
+    return Format("Forward{0}Upward{1}Wait{2}", TruncateToInt(aCase.param.forward * 10),
+                  TruncateToInt(aCase.param.upward * 10), aCase.param.wait);
+});
 
 } // namespace
 } // namespace tumble
