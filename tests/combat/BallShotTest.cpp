@@ -61,6 +61,32 @@ TEST_F(BallShotTest, KillingAnAttackerThrowsHimAndSavesALife)
     EXPECT_GT(lVictim->m_Body->GetPosition().x, lVictim->GetEntity().GetPosition().x + 0.5F);
 }
 
+TEST_F(BallShotTest, ARescueIsRecordedWhateverWasRescued)
+{
+    const Ref<Entity> lEye = Place("Game/Objects/Creatures/EyeMon", "EyeMon", {-3, 1.1F});
+    const Ref<NpcPlayer> lVictim = PlacePerson("NpcPlayer:Minister", 0.7F);
+    lVictim->SetHP(1);
+    lVictim->m_TargetBaseObject = lEye->GetComponent<BaseObject>();
+    Play(Shot(0.5F, 0.1F, kWorstWait) + "\nuntil ball.combo == 1 120\nframes 2");
+    ASSERT_EQ(Ball().mListBallResults.size(), 2U);
+    EXPECT_EQ(std::tie(Ball().mListBallResults[1].mResultType, Ball().mListBallResults[1].mName),
+              std::tuple(LIFE_SAVING, lEye->GetComponent<BaseObject>()->GetName()));
+}
+
+TEST_F(BallShotTest, BeforeTheShotThePlayerWalksThroughPeople)
+{
+    const Ref<NpcPlayer> lPerson = PlacePerson("NpcPlayer:Minister", 0.6F);
+    lPerson->m_eCurrentAiType = eAI_TYPE::DISABLE;
+    const auto lIsPast = [&] {
+        return Player().GetEntity().GetPosition().x > lPerson->GetEntity().GetPosition().x + 0.5F;
+    };
+    Play("hold Right");
+    for (int lFrame = 0; lFrame < 180 && !lIsPast(); ++lFrame) {
+        m_Game.RunFrames(1);
+    }
+    EXPECT_TRUE(lIsPast());
+}
+
 TEST_F(BallShotTest, ABoxIsRecordedWithTheGoldThatItHeld)
 {
     Place("Game/Objects/MapObjects/Box", "Box", {0.6F, -0.2F});
