@@ -2,9 +2,12 @@
 #include "combat/ball/ShotControlUI.h"
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
+#include "data/ConstStringsManager.h"
 #include "platform/objects/World.h"
+#include "platform/ui/UiText.h"
 #include "support/RoadTest.h"
 #include "ui/UiObjectUtility.h"
+#include "ui/hud/NoticeMessage.h"
 #include "world/events/EventUtility.h"
 
 namespace tumble {
@@ -123,6 +126,15 @@ TEST_F(BallShotTest, ARunGivenUpInSlowMotionStaysEndedAndLeavesOneRecord)
         Play("frames 100\nexpect shot == GAME_END\nexpect timeScale == 1");
     }
     Play("until shot == GAME_RESULT\nframes 300\nexpect save.mListLibraryData.length == 1");
+}
+
+TEST_F(BallShotTest, TheEndOfARunIsNotWrittenOverAnEarlierNotice)
+{
+    ASSERT_FALSE(World::FindAll<NoticeMessage>().empty());
+    Play(Shot(0, 0, kWorstWait) + "\nuntil shot == GAME_END 600\nframes 2");
+    const std::vector<Ref<NoticeMessage>> lNotices = World::FindAll<NoticeMessage>();
+    ASSERT_EQ(lNotices.size(), 1U);
+    EXPECT_EQ(lNotices[0]->m_Text->GetText(), ConstString("GameEnd"));
 }
 
 TEST_F(BallShotTest, ALevelGainedAtTheEndNeitherHurriesTheNextLifeNorPreventsIt)

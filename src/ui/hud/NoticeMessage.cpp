@@ -33,6 +33,13 @@ void NoticeMessage::SetTime(float aFadeInTime, float aVisbleTime, float aFadeOut
     m_aArrayStrEvent = std::move(aArrayStrEvent);
 }
 
+void NoticeMessage::GiveWay()
+{
+    if (m_eSettedEvent == eEVENT::NONE) {
+        GetEntity().Destroy();
+    }
+}
+
 void NoticeMessage::OnFrame()
 {
     switch (m_NOTICE_MESSAGE_STATE) {

@@ -17,6 +17,8 @@ public:
     static void Describe(TypeBuilder<NoticeMessage>& aType);
 
     void SetTime(float aFadeInTime, float aVisbleTime, float aFadeOutTime, eEVENT aEvent, EventStrings aArrayStrEvent);
+    // Makes room for a message that matters more: a notice that posts nothing goes at once.
+    void GiveWay();
 
     Ref<UiImage> m_Image;
     Ref<UiImage> m_BackPanel;
