@@ -148,6 +148,8 @@ struct Throw {
     float forward;
     float upward;
     int wait;
+    // How far before the far end of the field it is thrown from; 0 for the start of a new game.
+    float beforeTheEnd = 0;
 };
 
 class ShotSweepTest : public PlayTest, public testing::WithParamInterface<Throw> {};
@@ -165,6 +167,10 @@ TEST_P(ShotSweepTest, LeavesTheGroundStaysInTheWorldAndEndsByItself)
         }
     }
     ASSERT_FALSE(lPeople.empty());
+    if (GetParam().beforeTheEnd > 0) {
+        const float lEnd = World::Find("TeleportZoneEnd")->GetPosition().x;
+        Play(Format("place {0} 1\nframes 90", lEnd - GetParam().beforeTheEnd));
+    }
     const Entity& lBody = Ball().GetEntity();
     const float lGround = lBody.GetPosition().y;
     float lHighest = lGround;
@@ -189,7 +195,7 @@ TEST_P(ShotSweepTest, LeavesTheGroundStaysInTheWorldAndEndsByItself)
 std::vector<Throw> Sweep()
 {
     constexpr int kHalfWait = (kWorstWait + kPerfectWait) / 2;
-    std::vector<Throw> lThrows = {{1, 0.3F, 20}};
+    std::vector<Throw> lThrows = {{1, 0.3F, 20}, {1, 0.5F, kPerfectWait, 20}};
     for (const float lForward : {0.0F, 0.5F, 1.0F}) {
         for (const float lUpward : {0.0F, 0.5F, 1.0F}) {
             for (const int lWait : {kWorstWait, kHalfWait, kPerfectWait}) {
@@ -201,8 +207,8 @@ std::vector<Throw> Sweep()
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, ShotSweepTest, testing::ValuesIn(Sweep()), [](const auto& aCase) {
-    return Format("Forward{0}Upward{1}Wait{2}", TruncateToInt(aCase.param.forward * 10),
-                  TruncateToInt(aCase.param.upward * 10), aCase.param.wait);
+    return Format("Forward{0}Upward{1}Wait{2}From{3}", TruncateToInt(aCase.param.forward * 10),
+                  TruncateToInt(aCase.param.upward * 10), aCase.param.wait, TruncateToInt(aCase.param.beforeTheEnd));
 });
 
 } // namespace
