@@ -10,6 +10,8 @@
 #include "ui/hud/NoticeMessage.h"
 #include "world/events/EventUtility.h"
 
+#include <gmock/gmock.h>
+
 namespace tumble {
 namespace {
 
@@ -130,11 +132,15 @@ TEST_F(BallShotTest, ARunGivenUpInSlowMotionStaysEndedAndLeavesOneRecord)
 
 TEST_F(BallShotTest, TheEndOfARunIsNotWrittenOverAnEarlierNotice)
 {
-    ASSERT_FALSE(World::FindAll<NoticeMessage>().empty());
+    ASSERT_FALSE(World::FindAll<NoticeMessage>().empty()) << "the field opens with a saying";
+    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 20, "Lower down", {0, -300}, nullptr, {50, 900, 50},
+                                                  eEVENT::NONE);
     Play(Shot(0, 0, kWorstWait) + "\nuntil shot == GAME_END 600\nframes 2");
-    const std::vector<Ref<NoticeMessage>> lNotices = World::FindAll<NoticeMessage>();
-    ASSERT_EQ(lNotices.size(), 1U);
-    EXPECT_EQ(lNotices[0]->m_Text->GetText(), ConstString("GameEnd"));
+    std::vector<std::string> lTexts;
+    for (const Ref<NoticeMessage>& lNotice : World::FindAll<NoticeMessage>()) {
+        lTexts.push_back(lNotice->m_Text->GetText());
+    }
+    EXPECT_THAT(lTexts, testing::UnorderedElementsAre("Lower down", ConstString("GameEnd")));
 }
 
 TEST_F(BallShotTest, ALevelGainedAtTheEndNeitherHurriesTheNextLifeNorPreventsIt)

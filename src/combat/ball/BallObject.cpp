@@ -100,11 +100,12 @@ void BallObject::AnnounceEnd()
 {
     constexpr int kFontSize = 40;
     constexpr float kGreyingSeconds = 2.5F;
-    // A saying or a level gained in the flight would be written over it.
+    constexpr Vec2 kAt(0, -200);
+    // The saying that opens the field may still be there after a short run.
     for (const Ref<NoticeMessage>& lNotice : World::FindAll<NoticeMessage>()) {
-        lNotice->GiveWay();
+        lNotice->GiveWay(kAt);
     }
-    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, kFontSize, ConstString("GameEnd"), {0, -200}, nullptr,
+    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, kFontSize, ConstString("GameEnd"), kAt, nullptr,
                                                   {50, 100, 50}, eEVENT::SHOW_JOURNAL);
     mUsingObject->DisableRightTrailRenderInvoke();
     GraphicsUtility::Instance().ChangeScreenTone(colors::kWhite, colors::kGray, kGreyingSeconds);

@@ -2,6 +2,7 @@
 
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "world/events/EventUtility.h"
 
@@ -33,9 +34,12 @@ void NoticeMessage::SetTime(float aFadeInTime, float aVisbleTime, float aFadeOut
     m_aArrayStrEvent = std::move(aArrayStrEvent);
 }
 
-void NoticeMessage::GiveWay()
+void NoticeMessage::GiveWay(Vec2 aAt)
 {
-    if (m_eSettedEvent == eEVENT::NONE) {
+    // Two lines of large words are about this tall.
+    constexpr float kHeight = 100;
+    const Ref<UiRect> lRect = GetComponent<UiRect>();
+    if (m_eSettedEvent == eEVENT::NONE && lRect && std::abs(lRect->GetAnchoredPosition().y - aAt.y) < kHeight) {
         GetEntity().Destroy();
     }
 }
