@@ -63,7 +63,7 @@ TEST_F(Audio, WithoutSpeakersASoundStillTakesItsTime)
     EXPECT_FALSE(lSource->IsPlaying());
 }
 
-TEST(ContentSounds, NoneIsSilentClippedOrACopyAndTunesAreLongWithNoSilentSeam)
+TEST(ContentSounds, NoneIsSilentClippedLopsidedOrACopyAndTunesAreLongWithNoSilentSeam)
 {
     std::set<std::vector<std::int16_t>> lSeen;
     for (const std::string& lFile : Resources::ListFiles(".ogg")) {
@@ -75,6 +75,10 @@ TEST(ContentSounds, NoneIsSilentClippedOrACopyAndTunesAreLongWithNoSilentSeam)
         EXPECT_GT(lPeak, 1500) << lFile;
         EXPECT_LT(lPeak, 31000) << lFile;
         EXPECT_TRUE(lSeen.insert(lValues).second) << lFile;
+        // A wave that leans to one side of silence thumps as it starts and stops.
+        const double lMean = std::accumulate(lValues.begin(), lValues.end(), 0.0) / double(lValues.size());
+        const double lPower = std::inner_product(lValues.begin(), lValues.end(), lValues.begin(), 0.0);
+        EXPECT_LT(std::abs(lMean), 0.1 * std::sqrt(lPower / double(lValues.size()))) << lFile;
         const bool lIsTune = lFile.starts_with("Game/Sound/music");
         EXPECT_GE(lClip->GetLength(), lIsTune ? 45 : 0.03) << lFile;
         if (lIsTune) {
