@@ -1,5 +1,6 @@
 #include "combat/ball/BallObject.h"
 #include "core/GlobalStatic.h"
+#include "core/UIAutoLinkBase.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "core/graphics/TimeCycleUtility.h"
 #include "core/resources/ObjectPooler.h"
@@ -7,6 +8,7 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/objects/Scenes.h"
+#include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
 #include "support/TablesTest.h"
@@ -17,6 +19,22 @@ namespace tumble {
 namespace {
 
 using Managers = TablesTest;
+
+// A screen whose fields are bound to the objects of its template that bear their names.
+class LinkedPanel final : public UIAutoLinkBase {
+public:
+    static void Describe(TypeBuilder<LinkedPanel>& aType)
+    {
+        aType.Base<UIAutoLinkBase>()
+            .Field("Lamp", &LinkedPanel::Lamp)
+            .Field("Glow", &LinkedPanel::Glow)
+            .Field("Kept", &LinkedPanel::Kept);
+    }
+
+    Ref<Entity> Lamp;
+    Ref<Light> Glow;
+    Ref<Entity> Kept;
+};
 
 TEST_F(Managers, DelayedCallsOutliveTheSceneAndFrozenTime)
 {
@@ -73,6 +91,22 @@ TEST_F(Managers, ChildrenAreFoundCopiedAndResized)
     EXPECT_EQ(GlobalStatic::CreateGameObject<Light>(lLamps[0]->GetEntity(), 5).size(), 5U);
     RunFrames();
     EXPECT_EQ(lRoot->GetChildCount(), 6);
+}
+
+TEST_F(Managers, AScreenBindsTheLastNamesakeOfEachFieldAndKeepsWhatHasNone)
+{
+    RegisterTypes<LinkedPanel>();
+    const Ref<Entity> lPanel = Make(R"(
+LinkedPanel: {Kept: Spare}
+children:
+  Lamp: {}
+  Box: {active: false, children: {Lamp: {}, Glow: {Light: {}}}}
+  Spare: {}
+  Glow: {})");
+    const Ref<LinkedPanel> lLinks = lPanel->GetComponent<LinkedPanel>();
+    EXPECT_EQ(lLinks->Lamp, lPanel->FindChild("Box/Lamp"));
+    EXPECT_FALSE(lLinks->Glow) << "the last object named Glow has no light";
+    EXPECT_EQ(lLinks->Kept, lPanel->FindChild("Spare"));
 }
 
 TEST_F(Managers, APoolIsARingThatOnlyShrinksWhenACopyIsDestroyed)
