@@ -1,11 +1,14 @@
 #include "combat/ball/BallObject.h"
 #include "core/GlobalStatic.h"
 #include "core/UIAutoLinkBase.h"
+#include "core/audio/MusicManager.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "core/graphics/TimeCycleUtility.h"
 #include "core/resources/ObjectPooler.h"
+#include "core/resources/ResourceLoader.h"
 #include "platform/base/Clock.h"
 #include "platform/graphics/Light.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/objects/Scenes.h"
 #include "platform/objects/TypeBuilder.h"
@@ -107,6 +110,24 @@ children:
     EXPECT_EQ(lLinks->Lamp, lPanel->FindChild("Box/Lamp"));
     EXPECT_FALSE(lLinks->Glow) << "the last object named Glow has no light";
     EXPECT_EQ(lLinks->Kept, lPanel->FindChild("Spare"));
+}
+
+TEST_F(Managers, TheGameHasNoBundleAndWhatIsAskedOfItIsAbsent)
+{
+    ResourceLoader& lLoader = ResourceLoader::Instance();
+    CommonGameEngine::Instance().ResourceLoad();
+    EXPECT_TRUE(lLoader.GetAssetBundleLoading());
+    RunFrames(2);
+    EXPECT_FALSE(lLoader.GetAssetBundleLoading());
+    EXPECT_FALSE(lLoader.GetAssetBundleLoaded());
+    EXPECT_EQ(lLoader.GetWWWProgressString(), "0%");
+
+    EXPECT_TRUE(lLoader.LoadFromAsset<Sprite>("Game/Gui/DefaultIcon"));
+    EXPECT_FALSE(lLoader.LoadFromAsset<Sprite>("Game/Gui/DefaultIcon", true));
+    EXPECT_FALSE(lLoader.LoadSpritesSheetFromAsset("Game/Objects/HairStyles").empty());
+    EXPECT_TRUE(lLoader.LoadSpritesSheetFromAsset("Game/Objects/HairStyles", true).empty());
+    CommonGameEngine::Instance().BGMPlay("Game/Sound/music/title");
+    EXPECT_FALSE(MusicManager::Instance().IsBGMPlaying());
 }
 
 TEST_F(Managers, APoolIsARingThatOnlyShrinksWhenACopyIsDestroyed)
