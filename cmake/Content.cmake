@@ -11,7 +11,8 @@ endforeach()
 
 # The tool itself knows which files have changed.
 add_custom_target(baked ALL
-    COMMAND bake --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/bake/leaks.supp
+        $<TARGET_FILE:bake> --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
     COMMENT "Baking art and sound")
 add_dependencies(tumbleborn baked)
 add_dependencies(playtest baked)
