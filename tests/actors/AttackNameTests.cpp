@@ -13,7 +13,7 @@ protected:
         Player().m_bDoLeftHand = aLeft;
         Player().m_bDoRightHand = !aLeft;
         Player().m_bChangeStance = aStance;
-        const std::string lName = Player().ResultAnimationString();
+        std::string lName = Player().ResultAnimationString();
         Player().m_bDoLeftHand = Player().m_bDoRightHand = Player().m_bChangeStance = false;
         return lName;
     }

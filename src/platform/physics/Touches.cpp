@@ -3,6 +3,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Contact.h"
 
+#include <algorithm>
 #include <box2d/b2_distance.h>
 
 namespace tumble {
@@ -51,7 +52,7 @@ void Tell(const Entity& aEntity, TouchPhase aPhase, const Contact& aContact)
     }
     const bool lIsTrigger = aContact.own.IsTrigger() || aContact.other.IsTrigger();
     // A hook may add components.
-    for (std::size_t i = 0; i < aEntity.GetAllComponents().size(); ++i) {
+    for (std::size_t i = 0; i < aEntity.GetAllComponents().size(); ++i) { // NOLINT(modernize-loop-convert)
         Component& lComponent = *aEntity.GetAllComponents()[i];
         if (lIsTrigger) {
             lComponent.NotifyTrigger(aPhase, aContact.other);
@@ -150,9 +151,9 @@ void Touches::Report()
     }
     // Ends come first, so that a probe that leaves one thing for the next is left with the next.
     // All that begins in a step is known before anything stays.
-    const auto lRest =
-        std::ranges::stable_partition(m_listNotices, [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
-    std::ranges::stable_partition(lRest, [](const Notice& aIt) { return aIt.phase == TouchPhase::Begin; });
+    const auto lRest = std::stable_partition(m_listNotices.begin(), m_listNotices.end(),
+                                             [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
+    std::stable_partition(lRest, m_listNotices.end(), [](const Notice& aIt) { return aIt.phase == TouchPhase::Begin; });
     for (const Notice& lNotice : m_listNotices) {
         Deliver(lNotice);
     }
