@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -79,77 +80,114 @@ void Print(const Figure& aFigure)
               << std::endl;
 }
 
-int Run(int aCount, char** aArguments)
+void PrintCrowds(int aFrames)
 {
-    int lFrames = 600;
-    int lLives = 100;
-    long long lWindowChild = -1;
-    CLI::App lCommand("Measures the speed and the memory of Tumbleborn. See docs/performance.md.", "bench");
-    lCommand.add_option("--frames", lFrames, "Frames measured for each crowd")->capture_default_str();
-    lCommand.add_option("--lives", lLives, "Lives played for the memory figures")->capture_default_str();
-    lCommand.add_option("--window-child", lWindowChild)->group("");
-    CLI11_PARSE(lCommand, aCount, aArguments);
-    if (lWindowChild >= 0) {
-        return PlayInWindow(lWindowChild, std::min(lLives, 3));
-    }
-
-    const Lengths lBare = MeasureBareSteps(100, lFrames);
+    const Lengths lBare = MeasureBareSteps(100, aFrames);
     Print({"bare Box2D step, 100 walking bodies with five sensors each", lBare.Mean(), 0.8 * 2, "ms",
            "mean; the step itself is measured against no limit", false});
     int lWalking = 0;
-    const Lengths lHundred = MeasureCrowd(100, lFrames, &lWalking);
+    const Lengths lHundred = MeasureCrowd(100, aFrames, &lWalking);
     Print({"frame with 100 people awake and walking", lHundred.Mean(), 2 * lBare.Mean(), "ms",
            fmt::format("mean; twice the bare step; {0} walking, p99 {1:.3f} ms", lWalking, lHundred.Share(0.99))});
-    const Lengths lFourHundred = MeasureCrowd(400, lFrames, &lWalking);
+    const Lengths lFourHundred = MeasureCrowd(400, aFrames, &lWalking);
     Print({"frame with 400 people awake and walking", lFourHundred.Mean(), 5 * lHundred.Mean(), "ms",
            fmt::format("mean; five times 100; {0} walking, p99 {1:.3f} ms", lWalking, lFourHundred.Share(0.99))});
+}
 
+void PrintResting(int aFrames)
+{
     constexpr double kNextToNothing = 0.05;
-    const Resting lResting = MeasureResting(lFrames);
+    const Resting lResting = MeasureResting(aFrames);
     const std::string lOfField = fmt::format("more than the field's own {0:.3f} ms", lResting.field);
     Print({"400 people switched off", lResting.switchedOffPeople, kNextToNothing, "ms", lOfField});
     Print({"the idle pools", lResting.idlePools, kNextToNothing, "ms",
            fmt::format("{0} copies; {1}", lResting.idlePoolCopies, lOfField)});
     Print({"400 resting particle emitters", lResting.restingParticles, kNextToNothing, "ms", lOfField});
+}
 
+void PrintShot()
+{
     const Shot lShot = MeasureShot();
     Print({"frame through a shot with ten reborn, saves included", lShot.frames.Share(0.99), 4, "ms",
            fmt::format("99th percentile of {0} frames; {1} reborn; longest {2:.3f} ms, mean {3:.3f} ms",
                        lShot.frames.list.size(), lShot.reborn, lShot.frames.Longest(), lShot.frames.Mean())});
     Print({"draw calls of a frame through that shot", double(lShot.mostDrawCalls), 60, "", "the most of any picture"});
+}
 
+void PrintFieldLoad()
+{
     const FieldLoad lLoad = MeasureFieldLoad();
     Print({"loading the royal road", lLoad.seconds, 0.25, "s",
            fmt::format("{0} frames at 60 a second, {1:.3f} s of work", lLoad.frames, lLoad.work)});
+}
 
-    if (const char* lDisplay = std::getenv("DISPLAY"); lDisplay && *lDisplay) {
-        const std::map<std::string, double> lWindow = RunInWindow(lLives);
-        Print({"from start to the logo's first picture", lWindow.at("logo"), 0.5, "s", "in a real window"});
-        Print({"resident memory in a real window", lWindow.at("peak") / 1024, 200, "MB",
-               fmt::format("peak, through a new game and three lives; {0:.1f} MB at the end",
-                           lWindow.at("resident") / 1024)});
-    } else {
+void PrintWindow(int aLives)
+{
+    if (const char* lDisplay = std::getenv("DISPLAY"); !lDisplay || !*lDisplay) {
         const std::string lWhy = "needs a display: run under xvfb-run";
         Print({"from start to the logo's first picture", 0, 0.5, "s", lWhy, true});
         Print({"resident memory in a real window", 0, 200, "MB", lWhy, true});
+        return;
     }
+    const std::map<std::string, double> lWindow = RunInWindow(aLives);
+    Print({"from start to the logo's first picture", lWindow.at("logo"), 0.5, "s", "in a real window"});
+    Print({"resident memory in a real window", lWindow.at("peak") / 1024, 200, "MB",
+           fmt::format("peak, through a new game and {0} lives; {1:.1f} MB at the end", aLives,
+                       lWindow.at("resident") / 1024)});
+}
 
+void PrintLives(int aLives)
+{
     constexpr int kEvery = 10;
-    const Lives lLivesMeasured = MeasureLives(lLives, kEvery);
+    const Lives lLives = MeasureLives(aLives, kEvery);
     // The first lives fill the caches; from then on nothing may grow.
-    const std::size_t lSettled = lLivesMeasured.residentKb.size() > 1 ? 1 : 0;
+    const std::size_t lSettled = lLives.residentKb.size() > 1 ? 1 : 0;
     std::string lResidents;
     std::string lObjects;
-    for (std::size_t i = 0; i < lLivesMeasured.residentKb.size(); ++i) {
-        lResidents += fmt::format("{0} ", lLivesMeasured.residentKb[i] / 1024);
-        lObjects += fmt::format("{0} ", lLivesMeasured.objects[i]);
+    for (std::size_t i = 0; i < lLives.residentKb.size(); ++i) {
+        lResidents += fmt::format("{0} ", lLives.residentKb[i] / 1024);
+        lObjects += fmt::format("{0} ", lLives.objects[i]);
     }
-    const double lGrowth = double(lLivesMeasured.residentKb.back() - lLivesMeasured.residentKb[lSettled]) / 1024;
-    Print({fmt::format("growth of resident memory over {0} lives", lLives), lGrowth, 1, "MB",
+    const double lGrowth = double(lLives.residentKb.back() - lLives.residentKb[lSettled]) / 1024;
+    Print({fmt::format("growth of resident memory over {0} lives", aLives), lGrowth, 1, "MB",
            fmt::format("after the first {0}; MB every {0} lives: {1}", kEvery, lResidents)});
-    Print({fmt::format("growth of the number of objects over {0} lives", lLives),
-           double(lLivesMeasured.objects.back() - lLivesMeasured.objects[lSettled]), 0, "",
-           "every " + std::to_string(kEvery) + " lives: " + lObjects});
+    Print({fmt::format("growth of the number of objects over {0} lives", aLives),
+           double(lLives.objects.back() - lLives.objects[lSettled]), 0, "",
+           fmt::format("after the first {0}; every {0} lives: {1}", kEvery, lObjects)});
+}
+
+int Run(int aCount, char** aArguments)
+{
+    int lFrames = 600;
+    int lLives = 100;
+    int lWindowLives = 3;
+    long long lWindowChild = -1;
+    const std::vector<std::string> lAll = {"crowds", "resting", "shot", "load", "window", "lives"};
+    std::vector<std::string> lGroups = lAll;
+    CLI::App lCommand("Measures the speed and the memory of Tumbleborn. See docs/performance.md.", "bench");
+    lCommand.add_option("--frames", lFrames, "Frames measured for each crowd")->capture_default_str();
+    lCommand.add_option("--lives", lLives, "Lives played for the memory figures")->capture_default_str();
+    lCommand.add_option("--window-lives", lWindowLives, "Lives played in the window")->capture_default_str();
+    lCommand.add_option("--only", lGroups, "Measures only these groups of figures")->check(CLI::IsMember(lAll));
+    lCommand.add_option("--window-child", lWindowChild)->group("");
+    CLI11_PARSE(lCommand, aCount, aArguments);
+    if (lWindowChild >= 0) {
+        return PlayInWindow(lWindowChild, lWindowLives);
+    }
+
+    const std::map<std::string, std::function<void()>> lMeasures = {
+        {"crowds", [&] { PrintCrowds(lFrames); }},
+        {"resting", [&] { PrintResting(lFrames); }},
+        {"shot", [] { PrintShot(); }},
+        {"load", [] { PrintFieldLoad(); }},
+        {"window", [&] { PrintWindow(lWindowLives); }},
+        {"lives", [&] { PrintLives(lLives); }},
+    };
+    for (const std::string& lGroup : lAll) {
+        if (std::ranges::count(lGroups, lGroup) > 0) {
+            lMeasures.at(lGroup)();
+        }
+    }
     return EXIT_SUCCESS;
 }
 

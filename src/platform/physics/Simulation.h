@@ -40,6 +40,7 @@ private:
     void FollowEntities();
     void ShowBodies(float aFraction);
     void SweepTriggers(const Body& aBody);
+    void OverlapTriggers();
 
     void SayGoodbye(b2Joint* aJoint) override;
     void SayGoodbye(b2Fixture* /*aFixture*/) override {}
@@ -51,10 +52,30 @@ private:
     std::vector<Body*> m_listBodies;
     std::vector<Collider*> m_listColliders;
     std::vector<Hinge*> m_listHinges;
-    // The colliders on the layers of the last ray. Every actor casts at the few pieces of ground in every frame, which
-    // in a crowd is much quicker than asking Box2D's tree of all shapes.
-    LayerMask m_nRayLayers = 0;
-    std::vector<Collider*> m_listRayTargets;
+    // The colliders on the layers of each kind of ray that has been cast, the latest kind last. Every actor casts at
+    // the few pieces of ground in every frame, which in a crowd is much quicker than asking Box2D's tree of all shapes.
+    struct RayTargets {
+        LayerMask layers;
+        std::vector<Collider*> colliders;
+    };
+    std::vector<RayTargets> m_listRayTargets;
+
+    // A piece of a trigger that may meet another trigger, where it lies at the start of a step.
+    struct TriggerPiece {
+        b2AABB box;
+        b2Fixture* fixture;
+        int part;
+        Collider* collider;
+    };
+    std::vector<TriggerPiece> m_listTriggerPieces;
+    struct TriggerOverlap {
+        Touches::Key key;
+        Collider* first;
+        Collider* second;
+    };
+    std::vector<TriggerOverlap> m_listTriggerOverlaps;
+    // Those of the last step, in order.
+    std::vector<Touches::Key> m_listTriggerKeys;
 };
 
 } // namespace tumble

@@ -74,10 +74,13 @@ void TellSide(TouchPhase aPhase, const Contact& aContact)
 
 bool Touches::ShouldCollide(b2Fixture* aFixture, b2Fixture* aOther)
 {
-    const Collider& lFirst = ColliderOf(*aFixture);
-    const Collider& lSecond = ColliderOf(*aOther);
-    return m_Layers.Meet(lFirst.GetEntity().GetLayer(), lSecond.GetEntity().GetLayer()) &&
-           !m_Ignored.contains(KeyOf(lFirst, lSecond));
+    return !(aFixture->IsSensor() && aOther->IsSensor()) && Meet(ColliderOf(*aFixture), ColliderOf(*aOther));
+}
+
+bool Touches::Meet(const Collider& aCollider, const Collider& aOther) const
+{
+    return m_Layers.Meet(aCollider.GetEntity().GetLayer(), aOther.GetEntity().GetLayer()) &&
+           !m_Ignored.contains(KeyOf(aCollider, aOther));
 }
 
 void Touches::Ignore(Collider& aCollider, Collider& aOther)
@@ -88,6 +91,21 @@ void Touches::Ignore(Collider& aCollider, Collider& aOther)
 void Touches::Brush(Collider& aCollider, Collider& aOther)
 {
     PairOf(aCollider, aOther).touchedInStep = true;
+}
+
+void Touches::BeginOverlap(Collider& aCollider, Collider& aOther)
+{
+    Pair& lPair = PairOf(aCollider, aOther);
+    ++lPair.contactCount;
+    lPair.touchedInStep = true;
+}
+
+// The pair is gone already when one of the two has been destroyed.
+void Touches::EndOverlap(const Key& aKey)
+{
+    if (const auto lPair = m_Pairs.find(aKey); lPair != m_Pairs.end()) {
+        --lPair->second.contactCount;
+    }
 }
 
 void Touches::BeginContact(b2Contact* aContact)
