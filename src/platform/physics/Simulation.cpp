@@ -149,7 +149,9 @@ void Simulation::OverlapTriggers()
         }
         for (b2Fixture* lFixture : lCollider->m_listFixtures) {
             for (int lPart = 0, lCount = lFixture->GetShape()->GetChildCount(); lPart < lCount; ++lPart) {
-                TriggerPiece& lPiece = m_listTriggerPieces.emplace_back(TriggerPiece{{}, lFixture, lPart, lCollider});
+                const int lLayer = lCollider->GetEntity().GetLayer();
+                TriggerPiece& lPiece = m_listTriggerPieces.emplace_back(TriggerPiece{
+                    {}, lFixture, lPart, lCollider, LayerTable::BitOf(lLayer), m_Layers.MeetingOf(lLayer)});
                 lFixture->GetShape()->ComputeAABB(&lPiece.box, lCollider->m_Native->GetTransform(), lPart);
             }
         }
@@ -177,8 +179,9 @@ void Simulation::OverlapTriggers()
         for (auto lOther = std::next(lIt);
              lOther != m_listTriggerPieces.end() && lOther->box.lowerBound.x <= lIt->box.upperBound.x; ++lOther) {
             const b2Body& lOtherBody = *lOther->fixture->GetBody();
-            if (lOther->box.lowerBound.y > lIt->box.upperBound.y || lOther->box.upperBound.y < lIt->box.lowerBound.y ||
-                !m_Touches.Meet(*lIt->collider, *lOther->collider) || !lMayMeet(lBody, lOtherBody)) {
+            if ((lIt->meeting & lOther->layer) == 0 || lOther->box.lowerBound.y > lIt->box.upperBound.y ||
+                lOther->box.upperBound.y < lIt->box.lowerBound.y || !lMayMeet(lBody, lOtherBody) ||
+                !m_Touches.Meet(*lIt->collider, *lOther->collider)) {
                 continue;
             }
             const Touches::Key lKey = Touches::KeyOf(*lIt->collider, *lOther->collider);

@@ -66,6 +66,8 @@ private:
         b2Fixture* fixture;
         int part;
         Collider* collider;
+        std::uint32_t layer;
+        std::uint32_t meeting;
     };
     std::vector<TriggerPiece> m_listTriggerPieces;
     struct TriggerOverlap {

@@ -80,7 +80,7 @@ bool Touches::ShouldCollide(b2Fixture* aFixture, b2Fixture* aOther)
 bool Touches::Meet(const Collider& aCollider, const Collider& aOther) const
 {
     return m_Layers.Meet(aCollider.GetEntity().GetLayer(), aOther.GetEntity().GetLayer()) &&
-           !m_Ignored.contains(KeyOf(aCollider, aOther));
+           (m_Ignored.empty() || !m_Ignored.contains(KeyOf(aCollider, aOther)));
 }
 
 void Touches::Ignore(Collider& aCollider, Collider& aOther)
