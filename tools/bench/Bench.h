@@ -10,6 +10,8 @@ struct Lengths {
     std::vector<double> list;
 
     double Mean() const;
+    // The least mean of so many runs in a row, which leaves out most of what other programs on the machine cost.
+    double QuickestMean(int aRuns) const;
     // The length that this share of them does not exceed, as 0.99.
     double Share(double aShare) const;
     double Longest() const;

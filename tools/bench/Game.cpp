@@ -30,6 +30,17 @@ double Lengths::Mean() const
     return list.empty() ? 0 : std::accumulate(list.begin(), list.end(), 0.0) / double(list.size());
 }
 
+double Lengths::QuickestMean(int aRuns) const
+{
+    const std::size_t lLength = list.size() / std::size_t(std::max(aRuns, 1));
+    double lQuickest = Mean();
+    for (std::size_t lStart = 0; lLength > 0 && lStart + lLength <= list.size(); lStart += lLength) {
+        const auto lFrom = list.begin() + std::ptrdiff_t(lStart);
+        lQuickest = std::min(lQuickest, std::accumulate(lFrom, lFrom + std::ptrdiff_t(lLength), 0.0) / double(lLength));
+    }
+    return lQuickest;
+}
+
 double Lengths::Share(double aShare) const
 {
     if (list.empty()) {

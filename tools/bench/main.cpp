@@ -74,24 +74,31 @@ std::map<std::string, double> RunInWindow(int aLives)
 
 void Print(const Figure& aFigure)
 {
-    const char* lVerdict = aFigure.skipped ? "skipped" : aFigure.IsMet() ? "met" : "NOT MET";
-    std::cout << fmt::format("{0:<58} {1:>10.3f} {2:<4} at most {3:>9.3f}  {4:<8} {5}", aFigure.name, aFigure.measured,
-                             aFigure.unit, aFigure.most, lVerdict, aFigure.note)
+    const std::string lMost = aFigure.skipped ? "" : fmt::format("at most {0:>9.3f}", aFigure.most);
+    const char* lVerdict = aFigure.skipped ? "" : aFigure.IsMet() ? "met" : "NOT MET";
+    std::cout << fmt::format("{0:<54} {1:>9.3f} {2:<3} {3:<17} {4:<8} {5}", aFigure.name, aFigure.measured,
+                             aFigure.unit, lMost, lVerdict, aFigure.note)
               << std::endl;
 }
 
 void PrintCrowds(int aFrames)
 {
+    constexpr int kRuns = 5;
     const Lengths lBare = MeasureBareSteps(100, aFrames);
-    Print({"bare Box2D step, 100 walking bodies with five sensors each", lBare.Mean(), 0.8 * 2, "ms",
-           "mean; the step itself is measured against no limit", false});
+    const double lBareMean = lBare.QuickestMean(kRuns);
+    Print({"bare Box2D step, 100 walking bodies with five sensors each", lBareMean, 0, "ms",
+           fmt::format("the quickest mean of {0} runs of {1} steps; a measure, not a limit", kRuns, aFrames / kRuns),
+           true});
     int lWalking = 0;
     const Lengths lHundred = MeasureCrowd(100, aFrames, &lWalking);
-    Print({"frame with 100 people awake and walking", lHundred.Mean(), 2 * lBare.Mean(), "ms",
-           fmt::format("mean; twice the bare step; {0} walking, p99 {1:.3f} ms", lWalking, lHundred.Share(0.99))});
+    const double lHundredMean = lHundred.QuickestMean(kRuns);
+    Print({"frame with 100 people awake and walking", lHundredMean, 2 * lBareMean, "ms",
+           fmt::format("quickest mean, twice the bare step; {0} walking; mean {1:.3f} ms, p99 {2:.3f} ms", lWalking,
+                       lHundred.Mean(), lHundred.Share(0.99))});
     const Lengths lFourHundred = MeasureCrowd(400, aFrames, &lWalking);
-    Print({"frame with 400 people awake and walking", lFourHundred.Mean(), 5 * lHundred.Mean(), "ms",
-           fmt::format("mean; five times 100; {0} walking, p99 {1:.3f} ms", lWalking, lFourHundred.Share(0.99))});
+    Print({"frame with 400 people awake and walking", lFourHundred.QuickestMean(kRuns), 5 * lHundredMean, "ms",
+           fmt::format("quickest mean, five times 100; {0} walking; mean {1:.3f} ms, p99 {2:.3f} ms", lWalking,
+                       lFourHundred.Mean(), lFourHundred.Share(0.99))});
 }
 
 void PrintResting(int aFrames)

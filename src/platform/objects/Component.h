@@ -59,6 +59,11 @@ public:
             RunTriggerHook(aPhase, aOther);
         }
     }
+    // False once it is known that the class leaves the hook of the steps of a touch alone.
+    bool MayHearStays(bool aOfTrigger) const
+    {
+        return (m_nUnusedHooks & (aOfTrigger ? kTriggerStay : kContactStay)) == 0;
+    }
     void NotifyContact(TouchPhase aPhase, const Contact& aContact)
     {
         if (aPhase != TouchPhase::Stay || (m_nUnusedHooks & kContactStay) == 0) {

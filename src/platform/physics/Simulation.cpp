@@ -56,6 +56,9 @@ Simulation::Simulation()
     m_Native.SetContactListener(&m_Touches);
     m_Native.SetContactFilter(&m_Touches);
     m_Native.SetDestructionListener(this);
+    b2BodyDef lShelf;
+    lShelf.enabled = false;
+    m_pShelf = m_Native.CreateBody(&lShelf);
 }
 
 void Simulation::RunPhase(Phase aPhase)
@@ -71,6 +74,7 @@ void Simulation::RunPhase(Phase aPhase)
 void Simulation::Step()
 {
     FollowEntities();
+    ChooseShelvedLayers();
     for (Collider* lCollider : m_listColliders) {
         lCollider->Refresh();
     }
@@ -150,8 +154,13 @@ void Simulation::OverlapTriggers()
         for (b2Fixture* lFixture : lCollider->m_listFixtures) {
             for (int lPart = 0, lCount = lFixture->GetShape()->GetChildCount(); lPart < lCount; ++lPart) {
                 const int lLayer = lCollider->GetEntity().GetLayer();
-                TriggerPiece& lPiece = m_listTriggerPieces.emplace_back(TriggerPiece{
-                    {}, lFixture, lPart, lCollider, LayerTable::BitOf(lLayer), m_Layers.MeetingOf(lLayer)});
+                TriggerPiece& lPiece = m_listTriggerPieces.emplace_back(TriggerPiece{{},
+                                                                                     lFixture,
+                                                                                     lPart,
+                                                                                     lCollider,
+                                                                                     lCollider->m_Native,
+                                                                                     LayerTable::BitOf(lLayer),
+                                                                                     m_Layers.MeetingOf(lLayer)});
                 lFixture->GetShape()->ComputeAABB(&lPiece.box, lCollider->m_Native->GetTransform(), lPart);
             }
         }
@@ -175,10 +184,10 @@ void Simulation::OverlapTriggers()
     };
     m_listTriggerOverlaps.clear();
     for (auto lIt = m_listTriggerPieces.begin(); lIt != m_listTriggerPieces.end(); ++lIt) {
-        const b2Body& lBody = *lIt->fixture->GetBody();
+        const b2Body& lBody = *lIt->body;
         for (auto lOther = std::next(lIt);
              lOther != m_listTriggerPieces.end() && lOther->box.lowerBound.x <= lIt->box.upperBound.x; ++lOther) {
-            const b2Body& lOtherBody = *lOther->fixture->GetBody();
+            const b2Body& lOtherBody = *lOther->body;
             if ((lIt->meeting & lOther->layer) == 0 || lOther->box.lowerBound.y > lIt->box.upperBound.y ||
                 lOther->box.upperBound.y < lIt->box.lowerBound.y || !lMayMeet(lBody, lOtherBody) ||
                 !m_Touches.Meet(*lIt->collider, *lOther->collider)) {
@@ -218,6 +227,35 @@ void Simulation::OverlapTriggers()
     }
     m_listTriggerKeys.clear();
     std::ranges::transform(m_listTriggerOverlaps, std::back_inserter(m_listTriggerKeys), &TriggerOverlap::key);
+}
+
+// The layers that hold no solid collider and meet only each other.
+void Simulation::ChooseShelvedLayers()
+{
+    LayerMask lShelved = ~LayerMask(0);
+    for (const Collider* lCollider : m_listColliders) {
+        if (!lCollider->m_bTrigger) {
+            lShelved &= ~LayerTable::BitOf(lCollider->GetEntity().GetLayer());
+        }
+    }
+    for (bool lChanged = true; lChanged;) {
+        lChanged = false;
+        for (int lLayer = 0; lLayer < LayerTable::kLayerCount; ++lLayer) {
+            if ((lShelved & LayerTable::BitOf(lLayer)) != 0 && (m_Layers.MeetingOf(lLayer) & ~lShelved) != 0) {
+                lShelved &= ~LayerTable::BitOf(lLayer);
+                lChanged = true;
+            }
+        }
+    }
+    if (std::exchange(m_nShelvedLayers, lShelved) == lShelved) {
+        return;
+    }
+    for (Collider* lCollider : m_listColliders) {
+        if (lCollider->m_Native &&
+            lCollider->m_bShelved != (lCollider->m_bTrigger && IsShelved(lCollider->GetEntity().GetLayer()))) {
+            lCollider->Detach();
+        }
+    }
 }
 
 void Simulation::Add(Body& aBody)

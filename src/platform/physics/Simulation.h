@@ -33,6 +33,10 @@ public:
     void Rehome(const Entity& aEntity);
 
     void SetLayersCollide(int aLayer, int aOther, bool aCollide);
+    // Triggers on these layers meet only triggers, which this finds by itself, and so stay out of Box2D's tree: their
+    // fixtures hang on a body that is switched off.
+    bool IsShelved(int aLayer) const { return (m_nShelvedLayers & LayerTable::BitOf(aLayer)) != 0; }
+    b2Body& GetShelf() { return *m_pShelf; }
     std::optional<RayHit> CastRay(Vec2 aFrom, Vec2 aTo, LayerMask aLayers);
 
 private:
@@ -41,6 +45,7 @@ private:
     void ShowBodies(float aFraction);
     void SweepTriggers(const Body& aBody);
     void OverlapTriggers();
+    void ChooseShelvedLayers();
 
     void SayGoodbye(b2Joint* aJoint) override;
     void SayGoodbye(b2Fixture* /*aFixture*/) override {}
@@ -48,6 +53,8 @@ private:
     LayerTable m_Layers;
     Touches m_Touches;
     b2World m_Native;
+    b2Body* m_pShelf = nullptr;
+    LayerMask m_nShelvedLayers = 0;
     // Each comes after the bodies above it, whose moves would otherwise carry it away from its own place.
     std::vector<Body*> m_listBodies;
     std::vector<Collider*> m_listColliders;
@@ -66,6 +73,7 @@ private:
         b2Fixture* fixture;
         int part;
         Collider* collider;
+        const b2Body* body;
         std::uint32_t layer;
         std::uint32_t meeting;
     };

@@ -159,7 +159,9 @@ void Touches::Report()
         }
         if (!lPair.reported || !IsAtRest(lPair)) {
             Measure(lPair);
-            m_listNotices.push_back({TouchPhase::Stay, lPair});
+            if (!lPair.reported || MayHearStays(lPair)) {
+                m_listNotices.push_back({TouchPhase::Stay, lPair});
+            }
         }
         lPair.passing = lPair.passing || lPair.first->m_bTrigger || lPair.second->m_bTrigger;
         lPair.reported = true;
@@ -253,6 +255,25 @@ bool Touches::IsAtRest(const Pair& aPair)
 {
     const auto lIsMoving = [](const Collider* aIt) { return aIt->m_Body && aIt->m_Body->IsAwake(); };
     return !lIsMoving(aPair.first) && !lIsMoving(aPair.second);
+}
+
+// In a crowd most pairs are of probes whose objects do not listen to the steps of a touch.
+bool Touches::MayHearStays(Pair& aPair)
+{
+    if (aPair.unheardAt == Entity::GetMakeupCount()) {
+        return false;
+    }
+    const bool lOfTrigger = aPair.first->IsTrigger() || aPair.second->IsTrigger();
+    const auto lMayHear = [lOfTrigger](const Entity& aEntity) {
+        return std::ranges::any_of(aEntity.GetAllComponents(),
+                                   [lOfTrigger](const auto& aIt) { return aIt->MayHearStays(lOfTrigger); });
+    };
+    if (lMayHear(aPair.first->GetEntity()) || lMayHear(aPair.first->GetOwner()) ||
+        lMayHear(aPair.second->GetEntity()) || lMayHear(aPair.second->GetOwner())) {
+        return true;
+    }
+    aPair.unheardAt = Entity::GetMakeupCount();
+    return false;
 }
 
 void Touches::Deliver(const Notice& aNotice)

@@ -46,6 +46,8 @@ private:
         bool reported = false;
         // One of them is on its way through the other, a one-way floor.
         bool passing = false;
+        // Nobody heard its steps at this makeup count of the objects, which holds until it changes.
+        std::uint64_t unheardAt = 0;
     };
 
     struct Notice {
@@ -62,6 +64,7 @@ private:
     static void Measure(Pair& aPair);
     bool IsStillClose(const Pair& aPair) const;
     static bool IsAtRest(const Pair& aPair);
+    static bool MayHearStays(Pair& aPair);
     static void Deliver(const Notice& aNotice);
 
     const LayerTable& m_Layers;
