@@ -7,6 +7,7 @@
 #include "combat/ball/BallObject.h"
 #include "core/CommonGameEngine.h"
 #include "data/items/ItemDataList.h"
+#include "menus/items/Inventory.h"
 #include "menus/items/InventoryItemSlotScript.h"
 #include "menus/items/NpcInventory.h"
 #include "platform/base/Log.h"
@@ -59,6 +60,15 @@ float Power(const ItemBase& aItem)
     return aItem.GetData1() + aItem.GetData2();
 }
 
+// What swings in the right hand: no bow, shield or staff.
+bool IsThrowingWeapon(const ItemBase& aItem)
+{
+    using enum eWEAPON_TYPE;
+    constexpr std::array kOthers{BOW, GREAT_BOW, SMALL_SHIELD, SHIELD, GREAT_SHIELD};
+    return aItem.GetItemType() == ItemBase::eITEM_TYPE::HAND && !aItem.IsCaster() &&
+           std::ranges::find(kOthers, aItem.GetWeaponType()) == kOthers.end();
+}
+
 int RightHand()
 {
     return PlayerDataManager::Instance().GetEquipmentItemIndexs().at(int(eEQUIPMENT_SLOT_TYPE::RIGHT_HAND));
@@ -74,7 +84,8 @@ public:
     void NewGame()
     {
         constexpr int kPagesOfTheTale = 6;
-        Do("await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START\nuntil scene == TutorialScene");
+        Do("await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START\nuntil scene == "
+           "TutorialScene");
         for (int i = 0; i < kPagesOfTheTale; ++i) {
             Do("await StoryBox.DoNext\ntap StoryBox.DoNext\ntap StoryBox.DoNext\nuntil screens.length == 0 60");
         }
@@ -106,11 +117,15 @@ public:
             }
             lX = lNow;
         }
-        lRun.seconds = float(lFrames) / kFramesPerSecond;
         lRun.struck = lBall->mCombo;
         lRun.king = lBall->mHitTheKingCount > 0;
+        // The run lasts until its journal opens.
+        for (; CommonGameEngine::Instance().mGameShotState < eSHOT_STATE::GAME_RESULT; ++lFrames) {
+            m_Driver.RunFrames(1);
+        }
+        lRun.seconds = float(lFrames) / kFramesPerSecond;
 
-        Do("until shot == GAME_RESULT\nawait StoryBox.DoNext\ndismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT\n"
+        Do("await StoryBox.DoNext\ndismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT\n"
            "until idle == true\nawait ShotControlUI.Shot");
         const PlayerDataManager& lSave = PlayerDataManager::Instance();
         lRun.gold = lSave.GetGold();
@@ -133,13 +148,12 @@ public:
         float lBestPower = lHeld;
         for (const ReachableControl& lCell : ListReachableControls()) {
             const Ref<InventoryItemSlotScript> lSlot = lCell.control->GetComponent<InventoryItemSlotScript>();
-            if (!lSlot || !lSlot->m_Inventory.As<NpcInventory>() || !lSlot->m_InventoryItem) {
+            const std::shared_ptr<ItemBase> lOffer = ItemIn(lCell);
+            if (!lOffer || !lSlot->m_Inventory.As<NpcInventory>()) {
                 continue;
             }
-            const ItemBase& lItem = *lSlot->m_InventoryItem;
-            if (lItem.GetItemType() == ItemBase::eITEM_TYPE::HAND && !lItem.IsCaster() && lItem.GetPrice() <= lGold &&
-                Power(lItem) > lBestPower && lItem.GetWeaponType() != eWEAPON_TYPE::BOW &&
-                lItem.GetWeaponType() != eWEAPON_TYPE::GREAT_BOW) {
+            const ItemBase& lItem = *lOffer;
+            if (IsThrowingWeapon(lItem) && lItem.GetPrice() <= lGold && Power(lItem) > lBestPower) {
                 lBest = lCell;
                 lBestIndex = lItem.GetIndex();
                 lBestPower = Power(lItem);
@@ -147,7 +161,7 @@ public:
         }
         if (lBest) {
             TapAt(*lBest);
-            Do("tap Inventory.OnUsingItemA");
+            Do("await Inventory.OnUsingItemA 60\ntap Inventory.OnUsingItemA");
             Agree();
         }
         Do("tap ShopBase.Close\nuntil screens.length == 0 60");
@@ -182,6 +196,13 @@ private:
         Do("touch 9 down " + lPoint + "\nframes 1\ntouch 9 up " + lPoint + "\nframes 1");
     }
 
+    // What the cell shows, if it is a cell of items.
+    static std::shared_ptr<ItemBase> ItemIn(const ReachableControl& aCell)
+    {
+        const Ref<InventoryItemSlotScript> lSlot = aCell.control->GetComponent<InventoryItemSlotScript>();
+        return lSlot && lSlot->m_Inventory ? lSlot->m_Inventory->GetItem(lSlot->m_nSlotNumber) : nullptr;
+    }
+
     void Agree() { Do("await CommonPopup.SetResultOK\ntap CommonPopup.SetResultOK\nframes 30"); }
 
     void Equip(int aIndex)
@@ -189,11 +210,10 @@ private:
         Do("await CommonButtonControl.OpenCharStatusPopup\ntap CommonButtonControl.OpenCharStatusPopup\n"
            "await CharStatusBase.OnClose\nframes 30");
         for (const ReachableControl& lCell : ListReachableControls()) {
-            const Ref<InventoryItemSlotScript> lSlot = lCell.control->GetComponent<InventoryItemSlotScript>();
-            if (lSlot && lSlot->m_InventoryItem && lSlot->m_InventoryItem->GetIndex() == aIndex &&
-                !lSlot->m_InventoryItem->IsEquip()) {
+            const std::shared_ptr<ItemBase> lItem = ItemIn(lCell);
+            if (lItem && lItem->GetIndex() == aIndex && !lItem->IsEquip()) {
                 TapAt(lCell);
-                Do("tap Inventory.OnUsingItemA");
+                Do("await Inventory.OnUsingItemB 60\ntap Inventory.OnUsingItemB");
                 break;
             }
         }
@@ -264,6 +284,21 @@ std::string ListRuns(const Games& aGames, const auto& aFirst)
     return lList;
 }
 
+void PrintEveryRun(const Games& aGames, std::uint64_t aFirstSeed)
+{
+    std::printf("%4s %4s %9s %6s %6s %7s %5s %6s\n", "seed", "run", "distance", "gold", "fame", "struck", "king",
+                "weapon");
+    for (std::size_t i = 0; i < aGames.size(); ++i) {
+        for (std::size_t j = 0; j < aGames[i].size(); ++j) {
+            const Run& lRun = aGames[i][j];
+            std::printf("%4llu %4zu %9.1f %6d %6d %7d %5s %6d %5.1fs\n",
+                        static_cast<unsigned long long>(aFirstSeed + i), j + 1, lRun.distance, lRun.gold, lRun.fame,
+                        lRun.struck, lRun.king ? "yes" : "", lRun.weapon, lRun.seconds);
+        }
+    }
+    std::printf("\n");
+}
+
 void PrintCurve(const Games& aGames)
 {
     std::printf("%4s %9s %7s %6s %7s %6s %6s %6s\n", "run", "distance", "gold", "fame", "struck", "king", "secs",
@@ -289,7 +324,7 @@ void PrintCurve(const Games& aGames)
     }
 }
 
-void PrintSummary(const Games& aGood, const Games& aRough, const Games& aUnarmed)
+void PrintSummary(const Games& aGood)
 {
     Totals lSeconds;
     int lFirstStrikes = 0;
@@ -304,14 +339,13 @@ void PrintSummary(const Games& aGood, const Games& aRough, const Games& aUnarmed
     std::printf("seconds of a run: %.1f to %.1f\n", lSeconds.least, lSeconds.most);
     std::printf("runs before the first better weapon: %s\n",
                 ListRuns(aGood, [&](const std::vector<Run>& aGame) {
-                    return std::max(FirstRun(aGame, [&](const Run& aRun) { return aRun.weapon != lFirstWeapon; }) - 1, 0);
+                    return std::max(FirstRun(aGame, [&](const Run& aRun) { return aRun.weapon != lFirstWeapon; }) - 1,
+                                    0);
                 }).c_str());
-    std::printf("run that first strikes the king: %s\n",
-                ListRuns(aGood, [](const std::vector<Run>& aGame) {
-                    return FirstRun(aGame, [](const Run& aRun) { return aRun.king; });
-                }).c_str());
-    std::printf("mean distance: %.1f timed well and shopping, %.1f timed roughly, %.1f never shopping\n",
-                MeanDistance(aGood), MeanDistance(aRough), MeanDistance(aUnarmed));
+    std::printf("run that first strikes the king: %s\n", ListRuns(aGood, [](const std::vector<Run>& aGame) {
+                                                             return FirstRun(aGame,
+                                                                             [](const Run& aRun) { return aRun.king; });
+                                                         }).c_str());
 }
 
 int Main(int aCount, char** aArguments)
@@ -319,11 +353,15 @@ int Main(int aCount, char** aArguments)
     std::uint64_t lFirstSeed = 1;
     int lSeeds = 5;
     int lRuns = 30;
+    bool lCompare = true;
+    bool lEveryRun = false;
     CLI::App lCommand("Plays new games by tapping alone and prints the pace, run by run.", "pace");
     lCommand.add_option("--seed", lFirstSeed, "The first seed")->capture_default_str();
     lCommand.add_option("--seeds", lSeeds, "How many games, each with the next seed")->capture_default_str();
     // The library holds 40 lives, and a full one stops the throws.
     lCommand.add_option("--runs", lRuns, "Runs in each game")->capture_default_str()->check(CLI::Range(1, 40));
+    lCommand.add_flag("!--no-compare", lCompare, "Skip the games timed roughly and those that never shop");
+    lCommand.add_flag("--every-run", lEveryRun, "Print each run of each game first");
     CLI11_PARSE(lCommand, aCount, aArguments);
 
     const Style lGood{.name = "good", .leastMiss = 2, .mostMiss = 8, .shops = true};
@@ -332,8 +370,16 @@ int Main(int aCount, char** aArguments)
     const Games lGoodGames = PlayAll(lGood, lFirstSeed, lSeeds, lRuns);
     std::printf("Timed 2 to 8 frames off the centre, buying the best weapon it can afford; the mean of %d games.\n\n",
                 lSeeds);
+    if (lEveryRun) {
+        PrintEveryRun(lGoodGames, lFirstSeed);
+    }
     PrintCurve(lGoodGames);
-    PrintSummary(lGoodGames, PlayAll(lRough, lFirstSeed, lSeeds, lRuns), PlayAll(lUnarmed, lFirstSeed, lSeeds, lRuns));
+    PrintSummary(lGoodGames);
+    if (lCompare) {
+        std::printf("mean distance: %.1f timed well and shopping, %.1f timed roughly, %.1f never shopping\n",
+                    MeanDistance(lGoodGames), MeanDistance(PlayAll(lRough, lFirstSeed, lSeeds, lRuns)),
+                    MeanDistance(PlayAll(lUnarmed, lFirstSeed, lSeeds, lRuns)));
+    }
     return EXIT_SUCCESS;
 }
 
@@ -345,6 +391,7 @@ int main(int aCount, char** aArguments)
         return Main(aCount, aArguments);
     } catch (const std::exception& lError) {
         std::cerr << "pace: " << lError.what() << '\n';
+
         return EXIT_FAILURE;
     }
 }
