@@ -9,6 +9,7 @@
 #include "ui/UiObjectUtility.h"
 #include "ui/hud/NoticeMessage.h"
 #include "world/events/EventUtility.h"
+#include "world/events/WayPointCampObject.h"
 
 #include <gmock/gmock.h>
 
@@ -216,6 +217,37 @@ INSTANTIATE_TEST_SUITE_P(Sliders, ShotSweepTest, testing::ValuesIn(Sweep()), [](
     return Format("Forward{0}Upward{1}Wait{2}From{3}", TruncateToInt(aCase.param.forward * 10),
                   TruncateToInt(aCase.param.upward * 10), aCase.param.wait, TruncateToInt(aCase.param.beforeTheEnd));
 });
+
+class ShotFromEveryCampTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+// The hardest throw, from the start and from each camp, comes to rest within half a minute and leaves its record.
+TEST_P(ShotFromEveryCampTest, EndsByItself)
+{
+    constexpr int kLongestRun = 30 * 60;
+    Step("new-game");
+    Play("scene " + GetParam() + "\nframes 2\nuntil scene == " + GetParam() + "\nuntil idle == true");
+    std::vector<Vec2> lStarts{Vec2(World::Find("StartPoint0")->GetPosition())};
+    for (const Ref<WayPointCampObject>& lCamp : World::FindAll<WayPointCampObject>()) {
+        lStarts.push_back(Vec2(lCamp->GetEntity().GetPosition()) + Vec2(0, 0.3F));
+    }
+    ASSERT_GE(lStarts.size(), 2U);
+    for (std::size_t i = 0; i < lStarts.size(); ++i) {
+        SCOPED_TRACE(Format("from {0}", lStarts[i].x));
+        Play(Format("place {0} {1}\nframes 30\nawait ShotControlUI.Shot", lStarts[i].x, lStarts[i].y));
+        Play(Shot(1, 1, kPerfectWait));
+        for (int lFrame = 0; CommonGameEngine::Instance().mGameShotState < eSHOT_STATE::GAME_END; ++lFrame) {
+            ASSERT_LT(lFrame, kLongestRun);
+            m_Game.RunFrames(1);
+        }
+        Play(Format("until shot == GAME_RESULT 300\nexpect save.mListLibraryData.length == {0}\n"
+                    "dismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT 600\nuntil idle == true",
+                    i + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ShotFromEveryCampTest,
+                         testing::Values("MainGameScene", "LandOfResistance", "LegendaryNavalBase"),
+                         [](const auto& aInfo) { return aInfo.param; });
 
 } // namespace
 } // namespace tumble

@@ -1,0 +1,66 @@
+#include "core/CommonObjectUtility.h"
+#include "platform/objects/World.h"
+#include "platform/ui/UiText.h"
+#include "save/PlayerDataManager.h"
+#include "support/FieldTest.h"
+#include "ui/travel/WayPointPanel.h"
+#include "world/map/LocalPointControl.h"
+#include "world/map/PlayerPointControl.h"
+
+namespace tumble {
+namespace {
+
+class WorldMapTest : public FieldTest {
+protected:
+    void GoToMap()
+    {
+        Player().GotoWorldMap();
+        Play("await WorldMapInputBase.GotoTravelOrEnter");
+    }
+
+    static PlayerPointControl& Token() { return *CommonObjectUtility::Instance().GetWorldMapPlayer(); }
+
+    static std::string Standing() { return Token().mNowLocalPointControl->m_strSceneName; }
+};
+
+TEST_F(WorldMapTest, AClosedPlaceCannotBeChosenByKeyOrByTap)
+{
+    GoToMap();
+    EXPECT_EQ(Standing(), "LandOfResistance");
+    Play("key rightArrow\nkey downArrow\ntouch 1 down 810 450\nframes 1\ntouch 1 up 810 450\nframes 2\nsee ENTER 1");
+    EXPECT_FALSE(Token().mSelectedLocalPointControl);
+    EXPECT_FALSE(Token().mNowLocalPointControl->m_LaserHit);
+}
+
+TEST_F(WorldMapTest, AKeyPressedOnTheWayCountsFromTheNextPlace)
+{
+    PlayerDataManager::Instance().SetWorldMapPoint(eWORLD_LOCAL::LegendaryNavalBase, 1);
+    GoToMap();
+    Play("key rightArrow\nsee GO 1\ntap WorldMapInputBase.GotoTravelOrEnter");
+    ASSERT_TRUE(Token().mIsMoveToDest);
+    Play("key upArrow");
+    EXPECT_TRUE(Token().mIsMoveToDest);
+    Play("see \"Place : Old Naval Base\" 300\nframes 2\nsee GO 1");
+    EXPECT_EQ(Standing(), "LegendaryNavalBase");
+    EXPECT_EQ(Token().mSelectedLocalPointControl->m_strSceneName, "LandOfResistance");
+}
+
+// Camps 0 and 2 are lit: the list offers those two by their keys, and the second enters at its camp.
+TEST_F(WorldMapTest, TheCampListOffersTheLitCampsAndEntersAtTheChosenOne)
+{
+    PlayerDataManager::Instance().SaveWayPoint("LandOfResistance", 0);
+    PlayerDataManager::Instance().SaveWayPoint("LandOfResistance", 2);
+    GoToMap();
+    Play("tap WorldMapInputBase.GotoTravelOrEnter\nawait WayPointPanel.OnClick\nframes 30");
+    std::vector<std::string> lOffered;
+    for (const Ref<WayPointPanel>& lPanel : World::FindAll<WayPointPanel>()) {
+        lOffered.push_back(lPanel->mPointNameText->GetText());
+    }
+    EXPECT_EQ(lOffered, (std::vector<std::string>{"LandOfResistance0", "LandOfResistance2"}));
+    Play("tap WayPointPanel.OnClick#1\nuntil scene == LandOfResistance\nuntil idle == true");
+    EXPECT_EQ(PlayerDataManager::Instance().GetCurrentSaveData().mWayPointName, "LandOfResistance2");
+    EXPECT_NEAR(Player().GetEntity().GetPosition().x, World::Find("LandOfResistance_2")->GetPosition().x, 0.5F);
+}
+
+} // namespace
+} // namespace tumble
