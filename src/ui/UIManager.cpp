@@ -230,6 +230,8 @@ void UIManager::WakeScreensDownToPopup() const
     }
 }
 
+// A screen still fading in is put away with the rest: left to finish, it would join the stack of a scene that has
+// been left, or of the title, with game time frozen under it.
 void UIManager::Clear(bool aDestory)
 {
     for (const Ref<UIBase>& lOpening : std::exchange(m_listOpening, {})) {
