@@ -378,9 +378,9 @@ void UIManager::Recycle(Entity& aObject, bool aDestroy)
     }
 }
 
-void UIManager::DeleteCreatedUI(Entity& aDeleteUIParent, std::string_view aDeleteUItag)
+void UIManager::DeleteCreatedUI(Entity& deleteUIParent, std::string_view deleteUItag)
 {
-    if (const Ref<Entity> lChild = aDeleteUIParent.FindChild(aDeleteUItag)) {
+    if (const Ref<Entity> lChild = deleteUIParent.FindChild(deleteUItag)) {
         lChild->Destroy();
     }
 }
