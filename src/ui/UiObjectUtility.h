@@ -91,7 +91,7 @@ public:
 
     void OpenStatUpPopup();
     void OpenSkillsInfoUI();
-    void OpenTrainerSkillsInfoUI(const std::vector<int>& aListTeachersSkillShopIndex);
+    void OpenTrainerSkillsInfoUI(const std::vector<int>& alistTeachersSkillShopIndex);
     void OpenMemberHireUI();
     void OpenInputTextControl();
     void OpenRandomizeItem();

@@ -80,6 +80,26 @@ TEST_F(ScreenTest, FadesThatOverlapOnAnyFrameLeaveASoundStack)
     }
 }
 
+TEST_F(ScreenTest, AClosedScreenThawsTimeUnderAnotherOnlyOutsideTheField)
+{
+    for (const eGAME_STATE lState : {eGAME_STATE::TITLE, eGAME_STATE::INGAME}) {
+        SCOPED_TRACE(static_cast<int>(lState));
+        UIManager::Instance().Clear(false);
+        CommonGameEngine::Instance().mGameState = lState;
+        Tell(true);
+        Settle();
+        Tell(true);
+        Settle();
+        Launcher().CloseLastUI();
+        Settle();
+        ASSERT_EQ(StackSize(), 1U);
+        EXPECT_EQ(Time::GetScale(), lState == eGAME_STATE::INGAME ? 0 : 1);
+        Launcher().CloseLastUI();
+        Settle();
+        EXPECT_EQ(Time::GetScale(), 1);
+    }
+}
+
 TEST_F(ScreenTest, AScreenClearedInMidFadeCanBeOpenedAgainAtOnce)
 {
     Tell(false);
