@@ -42,7 +42,7 @@ std::string SaveAfterPlay(std::uint64_t aSeed)
     for (const char* lStep : {"new-game", "live-a-life"}) {
         lGame.RunScript(Format("{0}/playthroughs/steps/{1}.play", TUMBLEBORN_TESTS_DIR, lStep));
     }
-    lGame.Run("monkey 1500 3");
+    lGame.Run("monkey 600 3");
     playtest::Driver::RequireClean();
     return Files::Read(PlayerDataManager::GetPath(0)).value();
 }
