@@ -1,5 +1,6 @@
 #include "core/CommonObjectUtility.h"
 #include "data/items/ItemDataList.h"
+#include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "support/Mutation.h"
@@ -8,8 +9,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <limits>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +47,37 @@ protected:
     static SaveData& Slot() { return Slots().GetCurrentSaveData(); }
     static std::string Json() { return PlayerDataManager::DataToJson(Slot()); }
     static std::string Path() { return PlayerDataManager::GetPath(0); }
+
+    // What a process with a memory disk of its own, filled up after the first save, found: 0 when all went well.
+    static constexpr int kNoDisk = 100;
+    static int SaveOnAFullDisk()
+    {
+        const std::string lDisk = Files::InDataDir("disk");
+        if (mkdir(lDisk.c_str(), 0700) != 0 || unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tumbleborn", lDisk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            return kNoDisk;
+        }
+        Device::Get().dataDir = lDisk;
+        Slots().SetGold(5000);
+        Slots().SavePlayData();
+        if (!Slots().IsExistSaveData() || TakeErrors() != 0) {
+            return 1;
+        }
+        const int lFiller = open(Files::InDataDir("filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string lBlock(4096, 'x');
+        while (write(lFiller, lBlock.data(), lBlock.size()) > 0) {
+        }
+        if (errno != ENOSPC) {
+            return 2;
+        }
+        Slots().SetGold(1);
+        Slots().SavePlayData();
+        if (TakeErrors() != 1 || Files::Exists(Files::InDataDir("SaveData00.dat.tmp"))) {
+            return 3;
+        }
+        return Slots().LoadPlayData() && Slots().GetGold() == 5000 ? 0 : 4;
+    }
 
     static std::string RunOpenssl(const char* aMode, const std::string& aInput)
     {
@@ -196,6 +232,22 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldFileAndIsReported)
     EXPECT_EQ(Slots().GetGold(), 1);
     ASSERT_TRUE(Slots().LoadPlayData());
     EXPECT_EQ(Slots().GetGold(), 100);
+}
+
+TEST_F(SaveFile, ADiskWithNoRoomLeftKeepsTheOldSlot)
+{
+    const pid_t lChild = fork();
+    ASSERT_GE(lChild, 0);
+    if (lChild == 0) {
+        _exit(SaveOnAFullDisk());
+    }
+    int lStatus = 0;
+    waitpid(lChild, &lStatus, 0);
+    ASSERT_TRUE(WIFEXITED(lStatus));
+    if (WEXITSTATUS(lStatus) == kNoDisk) {
+        GTEST_SKIP() << "this user cannot mount a memory disk";
+    }
+    EXPECT_EQ(WEXITSTATUS(lStatus), 0);
 }
 
 TEST_F(SaveFile, BeingKilledWhileSavingLeavesAWholeSlot)

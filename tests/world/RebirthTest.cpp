@@ -1,7 +1,9 @@
 #include "actors/people/NpcPlayer_Reborn.h"
+#include "core/CommonObjectUtility.h"
 #include "data/items/ItemBase.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/World.h"
+#include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
 #include "world/events/EventUtility.h"
 
@@ -71,6 +73,32 @@ TEST_F(RebirthTest, BooksSellOneByOneOrAllTogetherForTheStatedGold)
         EXPECT_EQ(Gold(), lPurse += lPrice);
         EXPECT_EQ(Shelf().size(), lLeft);
     }
+}
+
+// A late game: a full library, ten lives walking the roads again, a rich and grown character. Random input from the
+// title on must neither fail nor get stuck, though no throw can be made until a book is sold.
+TEST_F(RebirthTest, ALateGameStandsUpToRandomInput)
+{
+    Step("new-game");
+    Step("live-a-life");
+    const LibraryData lLife = *Shelf().at(0);
+    LibraryList& lWalking = CommonObjectUtility::Instance().mRealTimeSpwanObjectData;
+    Shelf().clear();
+    for (int i = 0; i < 50; ++i) {
+        const auto lCopy = std::make_shared<LibraryData>(lLife);
+        lCopy->mIndex = i;
+        lCopy->mResultMoral = i * 37 % 300 - 150;
+        lCopy->mResultFame = i * 131 % 3000;
+        lCopy->mGender = i % 2;
+        lCopy->mDied = i % 3 == 0;
+        (i < 40 ? Shelf() : lWalking).push_back(lCopy);
+    }
+    Play("gold 500000\nexp 40000\ngive 1 1\ngive 100\ngive 300\ngive 1000 20\ngive 5000 40");
+    PlayerDataManager::Instance().SavePlayData();
+    Play("restart");
+    Step("title");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nexpect save.mListLibraryData.length == 40\n"
+         "expect save.mRealTimeSpwanObjectData.length == 10\nmonkey 6000 4");
 }
 
 } // namespace

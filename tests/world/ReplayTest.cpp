@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "playtest/Driver.h"
+#include "save/PlayerDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,25 @@ TEST(Replay, TheSameSeedGivesTheSamePicture)
     const std::string lFirst = LookInFlight(3, lFolder);
     EXPECT_EQ(LookInFlight(3, lFolder), lFirst);
     EXPECT_NE(LookInFlight(4, lFolder), lFirst) << "the picture shows nothing that the seed decides";
+}
+
+// Starts a new game with the seed, lives one life, lets the monkey play on the next, and answers the slot file.
+std::string SaveAfterPlay(std::uint64_t aSeed)
+{
+    playtest::Driver lGame({.seed = aSeed});
+    for (const char* lStep : {"new-game", "live-a-life"}) {
+        lGame.RunScript(Format("{0}/playthroughs/steps/{1}.play", TUMBLEBORN_TESTS_DIR, lStep));
+    }
+    lGame.Run("monkey 600 3");
+    playtest::Driver::RequireClean();
+    return Files::Read(PlayerDataManager::GetPath(0)).value();
+}
+
+TEST(Replay, TheSameSeedAndInputGiveTheSameSave)
+{
+    const std::string lFirst = SaveAfterPlay(8);
+    EXPECT_EQ(SaveAfterPlay(8), lFirst);
+    EXPECT_NE(SaveAfterPlay(9), lFirst) << "the save holds nothing that the seed decides";
 }
 
 } // namespace

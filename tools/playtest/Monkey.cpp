@@ -86,8 +86,8 @@ private:
     void PressKey()
     {
         const std::string lKey = Pick(
-            std::array{"a", "backquote", "c", "d",          "downArrow", "e", "enter",   "escape", "k", "leftArrow",
-                       "p", "q",         "r", "rightArrow", "s",         "u", "upArrow", "w",      "z", "backspace"});
+            std::array{"a", "backquote",  "c", "d", "downArrow", "e", "enter", "escape",    "k",  "leftArrow", "p", "q",
+                       "r", "rightArrow", "s", "u", "upArrow",   "w", "z",     "backspace", "f12"});
         Input::KeyDown(lKey);
         m_listHolds.push_back({HoldLength(), [=] { Input::KeyUp(lKey); }});
     }
