@@ -10,8 +10,10 @@ foreach(font NanumMyeongjoBold NanumBarunGothic NanumBarunGothicBold)
 endforeach()
 
 # The tool itself knows which files have changed.
+# Under the sanitizers the font and SVG libraries' own caches are not counted as leaks.
 add_custom_target(baked ALL
-    COMMAND bake --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
+    COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp
+        $<TARGET_FILE:bake> --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
     COMMENT "Baking art and sound")
 add_dependencies(tumbleborn baked)
 add_dependencies(playtest baked)

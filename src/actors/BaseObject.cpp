@@ -186,7 +186,9 @@ void BaseObject::AirStopEnd()
 
 void BaseObject::OneStep(float aStep)
 {
-    OneStep(aStep, aStep);
+    if (m_Rigidbody2D) {
+        m_Rigidbody2D->AddForce(Vec2(float(-GetDir()) * aStep, aStep) * kForcePerStep);
+    }
 }
 
 void BaseObject::OneStep(float aX, float aY)

@@ -29,7 +29,7 @@ public:
 
     virtual void SetState(eOBJECT_STATE aState) = 0;
     eOBJECT_STATE GetState() const { return m_eObjectState; }
-    void SetStateForMechanim(eOBJECT_STATE aState) { SetState(aState); }
+    void SetStateForMechanim(eOBJECT_STATE eState) { SetState(eState); }
 
     // Stats
 

@@ -5,8 +5,8 @@ namespace tumble {
 Ref<Entity> FindLastNamed(Entity& aRoot, std::string_view aName)
 {
     const std::vector<Entity*>& lChildren = aRoot.GetChildren();
-    for (auto lChild = lChildren.rbegin(); lChild != lChildren.rend(); ++lChild) {
-        if (const Ref<Entity> lFound = FindLastNamed(**lChild, aName)) {
+    for (std::size_t lIndex = lChildren.size(); lIndex-- > 0;) {
+        if (const Ref<Entity> lFound = FindLastNamed(*lChildren[lIndex], aName)) {
             return lFound;
         }
     }

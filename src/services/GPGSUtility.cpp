@@ -70,7 +70,7 @@ void GPGSUtility::Initialized()
     GameServices::Get().Activate(std::move(lSetup));
 }
 
-bool GPGSUtility::DoLogin(VoidType aLoginComplete, VoidType aLoginFailed)
+bool GPGSUtility::DoLogin(const VoidType& aLoginComplete, const VoidType& aLoginFailed)
 {
     mIsLogIn = GameServices::Get().IsSignedIn();
     if (mIsLogIn) {
@@ -132,8 +132,8 @@ void GPGSUtility::ReportLeaderBoard(const std::string& aLeaderBoardKey, int aSco
     });
 }
 
-void GPGSUtility::LoadBoardScore(const std::string& aLeaderBoardKey, VoidTypeParams aOnDataLoding,
-                                 VoidType aOnLoadComplete, VoidType aOnLoadFailed) const
+void GPGSUtility::LoadBoardScore(const std::string& aLeaderBoardKey, const VoidTypeParams& aOnDataLoding,
+                                 const VoidType& aOnLoadComplete, const VoidType& aOnLoadFailed) const
 {
     LogManager::PushString("## LoadBoardScore aLeaderBoardKey : " + aLeaderBoardKey);
     GameServices::Get().LoadScores(aLeaderBoardKey, [=](const Scores& aScores) {

@@ -17,7 +17,7 @@ public:
     void Initialized();
 
     // True, and no callback, when the user is signed in already.
-    bool DoLogin(VoidType aLoginComplete = {}, VoidType aLoginFailed = {});
+    bool DoLogin(const VoidType& aLoginComplete = {}, const VoidType& aLoginFailed = {});
     void DoLogout();
     bool IsLogin() const { return mIsLogIn; }
     const std::string& GetUserName() const;
@@ -26,8 +26,8 @@ public:
     // A score reported while signed out is lost.
     void ReportLeaderBoard(const std::string& aLeaderBoardKey, int aScore) const;
     // aOnDataLoding receives the Scores and the Profiles.
-    void LoadBoardScore(const std::string& aLeaderBoardKey, VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete,
-                        VoidType aOnLoadFailed) const;
+    void LoadBoardScore(const std::string& aLeaderBoardKey, const VoidTypeParams& aOnDataLoding,
+                        const VoidType& aOnLoadComplete, const VoidType& aOnLoadFailed) const;
     void ShowLeaderboardUI(const std::string& aLeaderBoardKey) const;
     // Hands over a page after two seconds, as a slow service would.
     static Routine EndDataParsingTest(VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete, Scores aScores,

@@ -230,6 +230,8 @@ void UIManager::WakeScreensDownToPopup() const
     }
 }
 
+// A screen still fading in is put away with the rest: left to finish, it would join the stack of a scene that has
+// been left, or of the title, with game time frozen under it.
 void UIManager::Clear(bool aDestory)
 {
     for (const Ref<UIBase>& lOpening : std::exchange(m_listOpening, {})) {
@@ -376,9 +378,9 @@ void UIManager::Recycle(Entity& aObject, bool aDestroy)
     }
 }
 
-void UIManager::DeleteCreatedUI(Entity& aDeleteUIParent, std::string_view aDeleteUItag)
+void UIManager::DeleteCreatedUI(Entity& deleteUIParent, std::string_view deleteUItag)
 {
-    if (const Ref<Entity> lChild = aDeleteUIParent.FindChild(aDeleteUItag)) {
+    if (const Ref<Entity> lChild = deleteUIParent.FindChild(deleteUItag)) {
         lChild->Destroy();
     }
 }

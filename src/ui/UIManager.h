@@ -26,15 +26,15 @@ public:
     Ref<UiCanvas> RootCanvasScaler();
     Ref<UiCanvas> Raycaster();
 
-    // Answers at once, with the screen still fading in; it joins the stack when that ends. With aQueue it is
+    // Answers at once, with the screen still fading in; it joins the stack when that ends. With Queue it is
     // parked instead, until a screen closes. Absent when the template is missing.
     template <class T>
-    Ref<T> Push(std::string_view aPath, bool aQueue = false, bool aIsAlarm = false)
+    Ref<T> Push(std::string_view aPath, bool Queue = false, bool isAlarm = false)
     {
         RememberSelection();
         const Ref<T> lScreen = CreateUI<T>(aPath);
         if (lScreen) {
-            FadeIn(*lScreen, aQueue, aIsAlarm);
+            FadeIn(*lScreen, Queue, isAlarm);
         }
         return lScreen;
     }
@@ -68,7 +68,7 @@ public:
         const Ref<T> lScreen = lObject->GetComponent<T>();
         return lScreen ? lScreen : lObject->AddComponent<T>();
     }
-    static void DeleteCreatedUI(Entity& aDeleteUIParent, std::string_view aDeleteUItag);
+    static void DeleteCreatedUI(Entity& deleteUIParent, std::string_view deleteUItag);
     static void ChangeLayersRecursively(Entity& aTrans, std::string_view aName);
 
     // Bottom first. A screen is on it from the end of its fade-in to the end of its fade-out.

@@ -67,9 +67,9 @@ public:
     void CloseLastUI(VoidTypeParams aCloseCompleteCallback, CallbackParams aParams);
     // Here it is the nearest T that must not be fading.
     template <class T>
-    void CloseLastUI(CallbackParams aParams = {})
+    void CloseLastUI(const CallbackParams& aParams = {})
     {
-        CloseUnlessFading(UIManager::Instance().GetUIBase<T>(), {}, std::move(aParams));
+        CloseUnlessFading(UIManager::Instance().GetUIBase<T>(), {}, aParams);
     }
     // At the end of the frame in which a screen left the stack.
     void OnUiExitEnd();
@@ -91,7 +91,7 @@ public:
 
     void OpenStatUpPopup();
     void OpenSkillsInfoUI();
-    void OpenTrainerSkillsInfoUI(const std::vector<int>& aListTeachersSkillShopIndex);
+    void OpenTrainerSkillsInfoUI(const std::vector<int>& alistTeachersSkillShopIndex);
     void OpenMemberHireUI();
     void OpenInputTextControl();
     void OpenRandomizeItem();

@@ -13,7 +13,7 @@ protected:
         Player().m_bDoLeftHand = aLeft;
         Player().m_bDoRightHand = !aLeft;
         Player().m_bChangeStance = aStance;
-        const std::string lName = Player().ResultAnimationString();
+        std::string lName = Player().ResultAnimationString();
         Player().m_bDoLeftHand = Player().m_bDoRightHand = Player().m_bChangeStance = false;
         return lName;
     }
@@ -81,6 +81,8 @@ TEST_F(AttackNames, TheAttackButtonSwingsEvenWithoutStaminaAndNeverLaunchesTheBa
     EXPECT_TRUE(Player().GetAnimator()->IsInState("TwoHandSwing"));
     Play("until player.state == NORMAL 120\ntap ShotControlUI.Shot\ntap B\nframes 120");
     Play("expect shot == SHOT_READY\nexpect player.vx == 0");
+    // Once the shot is armed, walking neither pushes nor brakes the body.
+    Play("hold Right\nframes 10\nexpect player.vx == 0\nrelease Right");
 }
 
 } // namespace

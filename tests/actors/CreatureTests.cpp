@@ -155,5 +155,22 @@ TEST_F(CreatureTest, DrauvenRunsShowersBitesDancesAndFalls)
     EXPECT_NEAR(lBoss.As<Drauven>()->m_Skull->GetPosition().y, 0.6F, 0.6F);
 }
 
+TEST_F(CreatureTest, ABossPersonKeepsItsBarOutOfSightUntilItIsDead)
+{
+    const Ref<NpcPlayer> lBoss = AddDummy(2);
+    lBoss->m_bIsBoss = true;
+    lBoss->GetEntity().SetName("Drauven");
+    const Entity& lBar = UiObjectUtility::Instance().GetEnemyHpBar()->GetEntity();
+    Play("frames 2");
+    ASSERT_TRUE(lBar.IsActive());
+
+    lBoss->GetEntity().SetPosition(lBoss->GetEntity().GetPosition() + Vec3(30, 0, 0));
+    Play("frames 2");
+    EXPECT_TRUE(lBar.IsActive());
+    lBoss->SetHP(0);
+    Play("frames 2");
+    EXPECT_FALSE(lBar.IsActive());
+}
+
 } // namespace
 } // namespace tumble

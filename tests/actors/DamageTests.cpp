@@ -37,6 +37,82 @@ TEST_F(Damage, EveryHitTakesSomethingUnlessTheActorIsImmortal)
     EXPECT_EQ(Player().GetState(), eOBJECT_STATE::NORMAL);
 }
 
+TEST_F(Damage, TheSettersHoldHpAndManaButLetStaminaOverflowUntilItIsAddedTo)
+{
+    BaseObject& lPlayer = Player();
+    lPlayer.SetMaxHP(100);
+    lPlayer.SetHP(-5);
+    EXPECT_EQ(lPlayer.GetHP(), 0);
+    lPlayer.SetHP(101);
+    EXPECT_EQ(lPlayer.GetHP(), 100);
+    lPlayer.SetMaxHP(40);
+    EXPECT_EQ(lPlayer.GetHP(), 100);
+    lPlayer.SetAddHP(0);
+    EXPECT_EQ(lPlayer.GetHP(), 40);
+
+    lPlayer.SetMaxStamina(50);
+    lPlayer.SetStamina(80);
+    EXPECT_EQ(lPlayer.GetStamina(), 80);
+    lPlayer.SetAddStamina(0);
+    EXPECT_EQ(lPlayer.GetStamina(), 50);
+
+    lPlayer.SetGold(50);
+    lPlayer.SetAddGold(-1000);
+    EXPECT_EQ(lPlayer.GetGold(), 0);
+    lPlayer.SetStatUpValue(1);
+    lPlayer.AddStatUpValue(-3);
+    EXPECT_EQ(lPlayer.GetStatUpValue(), 0);
+    EXPECT_EQ(lPlayer.GetStat(eSTAT_LIST::MAX), 0);
+}
+
+TEST_F(Damage, AReversedMoveTurnsLeftIntoRightAndAnythingElseIntoLeft)
+{
+    struct Case {
+        bool left, right, leftAfter, rightAfter;
+    };
+    for (const auto [lLeft, lRight, lLeftAfter, lRightAfter] :
+         {Case{false, false, true, false}, Case{true, false, false, true}, Case{false, true, true, false},
+          Case{true, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << lLeft << lRight);
+        Player().m_bDoLeft = lLeft;
+        Player().m_bDoRight = lRight;
+        Player().ReverseMovingValue();
+        EXPECT_EQ(Player().m_bDoLeft, lLeftAfter);
+        EXPECT_EQ(Player().m_bDoRight, lRightAfter);
+    }
+    Player().m_bDoLeft = Player().m_bDoRight = false;
+}
+
+TEST_F(Damage, AStateIsEnteredOnceAndTheDeadRefuseOnlyDeathAndHurt)
+{
+    ASSERT_EQ(Player().GetState(), eOBJECT_STATE::NORMAL);
+    Player().m_bDoMoveStop = true;
+    Player().SetState(eOBJECT_STATE::NORMAL);
+    EXPECT_TRUE(Player().m_bDoMoveStop);
+
+    Player().SetState(eOBJECT_STATE::DIE);
+    Player().SetState(eOBJECT_STATE::DAMEGED);
+    EXPECT_EQ(Player().GetState(), eOBJECT_STATE::DIE);
+    Player().SetState(eOBJECT_STATE::NORMAL);
+    EXPECT_EQ(Player().GetState(), eOBJECT_STATE::NORMAL);
+    EXPECT_FALSE(Player().m_bDoMoveStop);
+}
+
+TEST_F(Damage, ARefusalCaptionShowsOnceAtATimeForEachKind)
+{
+    Player().SpwanNotEnoughStamina();
+    const Ref<Entity> lStamina = Player().m_NotEnoughStaminaText;
+    ASSERT_TRUE(lStamina);
+    Player().SpwanNotEnoughStamina();
+    EXPECT_EQ(Player().m_NotEnoughStaminaText, lStamina);
+    Player().SpwanNotEnoughMana();
+    EXPECT_TRUE(Player().m_NotEnoughManaText);
+    Player().SpwanTextReset();
+    EXPECT_FALSE(Player().m_NotEnoughStaminaText);
+    Player().SpwanNotEnoughStamina();
+    EXPECT_TRUE(Player().m_NotEnoughStaminaText);
+}
+
 TEST_F(Damage, AGuardCostsStaminaHasAGraceAndFailsWithoutStamina)
 {
     Equip(kShield, true);

@@ -119,9 +119,16 @@ TEST_F(PlayerItems, ALevelGainedWhileLoadingKeepsTheInventoryAndTheLooks)
 {
     PlayerDataManager& lSlot = PlayerDataManager::Instance();
     const std::vector<int> lItems = lSlot.GetListPlayerHavingItemIndex();
+    const auto lLooks = [&] {
+        return std::tuple(Player().GetName(), Player().GetHairStyle(), Player().GetHairColor(),
+                          Player().GetSkinColor());
+    };
+    const auto lOldLooks = lLooks();
     lSlot.SetExp(lSlot.GetNextLevelExp());
     Play("scene MainGameScene\nuntil player.level == 2");
     EXPECT_EQ(lSlot.GetListPlayerHavingItemIndex(), lItems);
+    // Every field start gives the character a new name and new looks.
+    EXPECT_NE(lLooks(), lOldLooks);
 
     Player().ChangeSkinColor(33);
     Player().ChangeGender(eGENDER::FEMALE);

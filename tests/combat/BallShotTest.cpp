@@ -1,10 +1,17 @@
 #include "combat/ball/BallObject.h"
 #include "combat/ball/ShotControlUI.h"
 #include "core/CommonGameEngine.h"
+#include "core/GlobalStatic.h"
+#include "data/ConstStringsManager.h"
+#include "platform/objects/World.h"
+#include "platform/ui/UiText.h"
 #include "support/RoadTest.h"
 #include "ui/UiObjectUtility.h"
+#include "ui/hud/NoticeMessage.h"
 #include "world/events/EventUtility.h"
 #include "world/events/WayPointCampObject.h"
+
+#include <gmock/gmock.h>
 
 namespace tumble {
 namespace {
@@ -60,6 +67,32 @@ TEST_F(BallShotTest, KillingAnAttackerThrowsHimAndSavesALife)
     EXPECT_GT(lVictim->m_Body->GetPosition().x, lVictim->GetEntity().GetPosition().x + 0.5F);
 }
 
+TEST_F(BallShotTest, ARescueIsRecordedWhateverWasRescued)
+{
+    const Ref<Entity> lEye = Place("Game/Objects/Creatures/EyeMon", "EyeMon", {-3, 1.1F});
+    const Ref<NpcPlayer> lVictim = PlacePerson("NpcPlayer:Minister", 0.7F);
+    lVictim->SetHP(1);
+    lVictim->m_TargetBaseObject = lEye->GetComponent<BaseObject>();
+    Play(Shot(0.5F, 0.1F, kWorstWait) + "\nuntil ball.combo == 1 120\nframes 2");
+    ASSERT_EQ(Ball().mListBallResults.size(), 2U);
+    EXPECT_EQ(std::tie(Ball().mListBallResults[1].mResultType, Ball().mListBallResults[1].mName),
+              std::tuple(LIFE_SAVING, lEye->GetComponent<BaseObject>()->GetName()));
+}
+
+TEST_F(BallShotTest, BeforeTheShotThePlayerWalksThroughPeople)
+{
+    const Ref<NpcPlayer> lPerson = PlacePerson("NpcPlayer:Minister", 0.6F);
+    lPerson->m_eCurrentAiType = eAI_TYPE::DISABLE;
+    const auto lIsPast = [&] {
+        return Player().GetEntity().GetPosition().x > lPerson->GetEntity().GetPosition().x + 0.5F;
+    };
+    Play("hold Right");
+    for (int lFrame = 0; lFrame < 180 && !lIsPast(); ++lFrame) {
+        m_Game.RunFrames(1);
+    }
+    EXPECT_TRUE(lIsPast());
+}
+
 TEST_F(BallShotTest, ABoxIsRecordedWithTheGoldThatItHeld)
 {
     Place("Game/Objects/MapObjects/Box", "Box", {0.6F, -0.2F});
@@ -98,6 +131,19 @@ TEST_F(BallShotTest, ARunGivenUpInSlowMotionStaysEndedAndLeavesOneRecord)
     Play("until shot == GAME_RESULT\nframes 300\nexpect save.mListLibraryData.length == 1");
 }
 
+TEST_F(BallShotTest, TheEndOfARunIsNotWrittenOverAnEarlierNotice)
+{
+    ASSERT_FALSE(World::FindAll<NoticeMessage>().empty()) << "the field opens with a saying";
+    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 20, "Lower down", {0, -300}, nullptr, {50, 900, 50},
+                                                  eEVENT::NONE);
+    Play(Shot(0, 0, kWorstWait) + "\nuntil shot == GAME_END 600\nframes 2");
+    std::vector<std::string> lTexts;
+    for (const Ref<NoticeMessage>& lNotice : World::FindAll<NoticeMessage>()) {
+        lTexts.push_back(lNotice->m_Text->GetText());
+    }
+    EXPECT_THAT(lTexts, testing::UnorderedElementsAre("Lower down", ConstString("GameEnd")));
+}
+
 TEST_F(BallShotTest, ALevelGainedAtTheEndNeitherHurriesTheNextLifeNorPreventsIt)
 {
     Ball().mAbsoluteGameOver = true;
@@ -109,6 +155,8 @@ struct Throw {
     float forward;
     float upward;
     int wait;
+    // How far before the far end of the field it is thrown from; 0 for the start of a new game.
+    float beforeTheEnd = 0;
 };
 
 class ShotSweepTest : public PlayTest, public testing::WithParamInterface<Throw> {};
@@ -116,24 +164,59 @@ class ShotSweepTest : public PlayTest, public testing::WithParamInterface<Throw>
 TEST_P(ShotSweepTest, LeavesTheGroundStaysInTheWorldAndEndsByItself)
 {
     constexpr int kLongestRun = 60 * 60;
+    // Nearer than this, a person who is still switched off could be flown through.
+    constexpr float kReach = 1.5F;
     Step("new-game");
+    std::vector<Ref<Entity>> lPeople;
+    for (Entity* lRoot : World::GetRoots()) {
+        if (lRoot->GetTag() == GlobalStatic::TAG_NPC_OBJECT_NAME) {
+            lPeople.emplace_back(*lRoot);
+        }
+    }
+    ASSERT_FALSE(lPeople.empty());
+    if (GetParam().beforeTheEnd > 0) {
+        const float lEnd = World::Find("TeleportZoneEnd")->GetPosition().x;
+        Play(Format("place {0} 1\nframes 90", lEnd - GetParam().beforeTheEnd));
+    }
     const Entity& lBody = Ball().GetEntity();
     const float lGround = lBody.GetPosition().y;
     float lHighest = lGround;
     Play(Shot(GetParam().forward, GetParam().upward, GetParam().wait));
     for (int lFrame = 0; CommonGameEngine::Instance().mGameShotState < eSHOT_STATE::GAME_END; ++lFrame) {
         ASSERT_LT(lFrame, kLongestRun);
-        ASSERT_TRUE((Rect{-3, -0.5F, 308, 160}.Contains(lBody.GetPosition())));
-        lHighest = std::max(lHighest, lBody.GetPosition().y);
+        const Vec2 lAt = lBody.GetPosition();
+        ASSERT_TRUE((Rect{-3, -0.5F, 308, 160}.Contains(lAt)));
+        for (const Ref<Entity>& lPerson : lPeople) {
+            ASSERT_TRUE(!lPerson || lPerson->IsActiveSelf() ||
+                        glm::distance(Vec2(lPerson->GetPosition()), lAt) > kReach)
+                << lPerson->GetName() << " is still switched off in frame " << lFrame;
+        }
+        lHighest = std::max(lHighest, lAt.y);
         m_Game.RunFrames(1);
     }
     EXPECT_GT(lHighest, lGround + 0.03F);
     Play("until shot == GAME_RESULT 300\nexpect save.mListLibraryData.length == 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, ShotSweepTest,
-                         testing::Values(Throw{0, 0, kWorstWait}, Throw{0, 0, kPerfectWait}, Throw{0, 1, kPerfectWait},
-                                         Throw{1, 0, kPerfectWait}, Throw{1, 1, kPerfectWait}, Throw{1, 0.3F, 20}));
+// Every slider at none, half and full, with the marker at an end, half way and at the centre.
+std::vector<Throw> Sweep()
+{
+    constexpr int kHalfWait = (kWorstWait + kPerfectWait) / 2;
+    std::vector<Throw> lThrows = {{1, 0.3F, 20}, {1, 0.5F, kPerfectWait, 20}};
+    for (const float lForward : {0.0F, 0.5F, 1.0F}) {
+        for (const float lUpward : {0.0F, 0.5F, 1.0F}) {
+            for (const int lWait : {kWorstWait, kHalfWait, kPerfectWait}) {
+                lThrows.push_back({lForward, lUpward, lWait});
+            }
+        }
+    }
+    return lThrows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, ShotSweepTest, testing::ValuesIn(Sweep()), [](const auto& aCase) {
+    return Format("Forward{0}Upward{1}Wait{2}From{3}", TruncateToInt(aCase.param.forward * 10),
+                  TruncateToInt(aCase.param.upward * 10), aCase.param.wait, TruncateToInt(aCase.param.beforeTheEnd));
+});
 
 class ShotFromEveryCampTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 

@@ -1,22 +1,48 @@
 #include "combat/ball/BallObject.h"
 #include "core/GlobalStatic.h"
+#include "core/UIAutoLinkBase.h"
+#include "core/audio/MusicManager.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "core/graphics/TimeCycleUtility.h"
+#include "core/resources/DynamicBatchUtility.h"
 #include "core/resources/ObjectPooler.h"
+#include "core/resources/ResourceLoader.h"
 #include "platform/base/Clock.h"
 #include "platform/graphics/Light.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/objects/Scenes.h"
+#include "platform/objects/TypeBuilder.h"
+#include "platform/text/WorldText.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
 #include "support/TablesTest.h"
+#include "ui/hud/MiniGuageControl.h"
+#include "ui/hud/MiniInfoTextControl.h"
 #include "world/events/EventUtility.h"
+#include "world/objects/CoinBase.h"
 
 namespace tumble {
 
 namespace {
 
 using Managers = TablesTest;
+
+// A screen whose fields are bound to the objects of its template that bear their names.
+class LinkedPanel final : public UIAutoLinkBase {
+public:
+    static void Describe(TypeBuilder<LinkedPanel>& aType)
+    {
+        aType.Base<UIAutoLinkBase>()
+            .Field("Lamp", &LinkedPanel::Lamp)
+            .Field("Glow", &LinkedPanel::Glow)
+            .Field("Kept", &LinkedPanel::Kept);
+    }
+
+    Ref<Entity> Lamp;
+    Ref<Light> Glow;
+    Ref<Entity> Kept;
+};
 
 TEST_F(Managers, DelayedCallsOutliveTheSceneAndFrozenTime)
 {
@@ -75,6 +101,40 @@ TEST_F(Managers, ChildrenAreFoundCopiedAndResized)
     EXPECT_EQ(lRoot->GetChildCount(), 6);
 }
 
+TEST_F(Managers, AScreenBindsTheLastNamesakeOfEachFieldAndKeepsWhatHasNone)
+{
+    RegisterTypes<LinkedPanel>();
+    const Ref<Entity> lPanel = Make(R"(
+LinkedPanel: {Kept: Spare}
+children:
+  Lamp: {}
+  Box: {active: false, children: {Lamp: {}, Glow: {Light: {}}}}
+  Spare: {}
+  Glow: {})");
+    const Ref<LinkedPanel> lLinks = lPanel->GetComponent<LinkedPanel>();
+    EXPECT_EQ(lLinks->Lamp, lPanel->FindChild("Box/Lamp"));
+    EXPECT_FALSE(lLinks->Glow) << "the last object named Glow has no light";
+    EXPECT_EQ(lLinks->Kept, lPanel->FindChild("Spare"));
+}
+
+TEST_F(Managers, TheGameHasNoBundleAndWhatIsAskedOfItIsAbsent)
+{
+    ResourceLoader& lLoader = ResourceLoader::Instance();
+    CommonGameEngine::Instance().ResourceLoad();
+    EXPECT_TRUE(lLoader.GetAssetBundleLoading());
+    RunFrames(2);
+    EXPECT_FALSE(lLoader.GetAssetBundleLoading());
+    EXPECT_FALSE(lLoader.GetAssetBundleLoaded());
+    EXPECT_EQ(lLoader.GetWWWProgressString(), "0%");
+
+    EXPECT_TRUE(lLoader.LoadFromAsset<Sprite>("Game/Gui/DefaultIcon"));
+    EXPECT_FALSE(lLoader.LoadFromAsset<Sprite>("Game/Gui/DefaultIcon", true));
+    EXPECT_FALSE(lLoader.LoadSpritesSheetFromAsset("Game/Objects/HairStyles").empty());
+    EXPECT_TRUE(lLoader.LoadSpritesSheetFromAsset("Game/Objects/HairStyles", true).empty());
+    CommonGameEngine::Instance().BGMPlay("Game/Sound/music/title");
+    EXPECT_FALSE(MusicManager::Instance().IsBGMPlaying());
+}
+
 TEST_F(Managers, APoolIsARingThatOnlyShrinksWhenACopyIsDestroyed)
 {
     Resources::AddFile("Test/Pebble.yaml", "scale: 2");
@@ -104,6 +164,34 @@ TEST_F(Managers, APoolIsARingThatOnlyShrinksWhenACopyIsDestroyed)
         lPools.LoadPoolingDataLoad();
         EXPECT_ANY_THROW(lPools.SetPrefabs()) << lBadRow;
     }
+}
+
+TEST_F(Managers, FloatingTextsGaugesAndCoinsComeFromTheirPoolsAsAsked)
+{
+    ObjectPooler::Instance().SetPrefabs();
+    DynamicBatchUtility& lBatch = DynamicBatchUtility::Instance();
+    const Ref<Entity> lEnemy = Make("position: [2, 1]");
+
+    const Ref<Entity> lText = lBatch.SpwanMiniInfoText("-12", {1, 1, 0}, colors::kRed, true, nullptr, 2);
+    ASSERT_TRUE(lText);
+    EXPECT_TRUE(lText->GetName().starts_with("MiniCaptionInfoText_Pooled"));
+    EXPECT_EQ(lText->GetPosition(), Vec3(1, 1.25F, 0));
+    const Ref<WorldText> lWords = lText->GetComponent<WorldText>();
+    EXPECT_EQ(std::tuple(lWords->text, lWords->size, lWords->color), std::tuple("-12", 15, colors::kRed));
+    EXPECT_EQ(lText->GetComponent<MiniInfoTextControl>()->m_fScroll, 2);
+
+    lBatch.SpwanMiniGuage(*lEnemy, 0.5F);
+    const Ref<MiniGuageControl> lGuage = World::FindFirst<MiniGuageControl>();
+    ASSERT_TRUE(lGuage);
+    EXPECT_EQ(lGuage->m_FallowObject, lEnemy);
+    EXPECT_EQ(lGuage->GetEntity().GetLocalScale(), Vec3(1.25F, 0.2F, 1));
+    EXPECT_NEAR(lGuage->GetEntity().GetPosition().y, 1.3F, 1e-5F);
+
+    lBatch.CoinBatching({3, 4}, 25);
+    const Ref<Entity> lCoin = World::Find("SpawnedCoin");
+    ASSERT_TRUE(lCoin);
+    EXPECT_EQ(lCoin->GetPosition(), Vec3(3, 4, 0));
+    EXPECT_EQ(lCoin->GetComponentBelow<CoinBase>()->GetGoldAmount(), 25);
 }
 
 TEST_F(Managers, TheSurfaceShakesAndChangesToneOnGameTime)

@@ -5,6 +5,8 @@
 #include "support/Mutation.h"
 #include "support/TablesTest.h"
 
+#include <locale>
+
 namespace tumble {
 
 namespace {
@@ -95,6 +97,32 @@ TEST_F(Csv, AMangledTableLoadsOrIsRefusedWithAContentError)
     }
     EXPECT_GT(lLoaded, 100);
     EXPECT_LT(lLoaded, 2900);
+}
+
+// Decimal commas and points that group thousands, as many countries write numbers.
+struct CommaDecimals final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(Csv, NumbersInTablesAndSavesReadAndWriteAlikeInEveryLocale)
+{
+    const std::locale lOld = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const CsvRow lRow = CSVReader::Parse("A,B\n2.5,\"1,250.5\"", "test").at(0);
+    EXPECT_EQ(lRow.GetFloat("A"), 2.5F);
+    EXPECT_EQ(lRow.GetFloat("B"), 1250.5F);
+    EXPECT_EQ(Format("{0:0.0} {1:N0} {2}", 1.25F, 1234567, 0.5F), "1.3 1,234,567 0.5");
+
+    SaveData lSlot;
+    lSlot.mObjectData.mStamina = 12.75F;
+    lSlot.mObjectData.mStaminaRefreshInterval = 0.0001F;
+    const std::string lJson = PlayerDataManager::DataToJson(lSlot);
+    EXPECT_NE(lJson.find("12.75"), std::string::npos) << lJson;
+    const SaveData lRead = PlayerDataManager::JsonToData(lJson);
+    EXPECT_EQ(lRead.mObjectData.mStamina, 12.75F);
+    EXPECT_EQ(lRead.mObjectData.mStaminaRefreshInterval, 0.0001F);
+    std::locale::global(lOld);
 }
 
 TEST_F(Csv, ConstantStringsIgnoreCaseFollowTheLanguageAndShowUnknownKeys)

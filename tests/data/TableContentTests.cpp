@@ -17,6 +17,7 @@
 #include "platform/content/Template.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Fonts.h"
@@ -289,6 +290,15 @@ TEST_F(TableContent, EveryResourceThatTheCodeNamesExists)
     for (int i = 0; i < FxManager::kClipCount; ++i) {
         const std::string lPath = FxManager::GetClipPath(static_cast<eFX_SOUND_CLIP>(i));
         EXPECT_TRUE(Resources::Load<SoundClip>(lPath)) << lPath;
+    }
+    // Those that are completed at run time from the name of an enchantment or a language.
+    for (const EnumMember& lEnchant : EnumMembers<eENCHANT_TYPE>()) {
+        const std::string lPath = "etc/Texture/Swoosh_" + ToLower(lEnchant.name);
+        EXPECT_TRUE(lEnchant.name == "MAX" || Resources::Load<Texture>(lPath)) << lPath;
+    }
+    for (const EnumMember& lLanguage : EnumMembers<eSERVICE_LOCATIONS>()) {
+        const std::string lPath = "Game/Gui/UIParts/Title_" + ToLower(lLanguage.name);
+        EXPECT_TRUE(lLanguage.name == "MAX" || Resources::Load<Sprite>(lPath)) << lPath;
     }
 
     CommonGameEngine::Instance().LoadData();

@@ -13,14 +13,18 @@ class Creation : public PlayTest {};
 TEST_F(Creation, EachClassIsSavedWithItsOwnAttributesOutfitAndSkill)
 {
     const std::array lButtons{"Police", "Scholar", "SlaveHunter", "GoodOutlaw", "Peddler", "Shaman", "Farmer"};
-    Play("await TitleControl.GAME_CREATE\nuntil idle == true\ntap TitleControl.GAME_CREATE\nawait NameInputField\ntap NameInputField\ntype Dolsoe");
+    Play("await TitleControl.GAME_CREATE\nuntil idle == true\ntap TitleControl.GAME_CREATE\nawait NameInputField\ntap "
+         "NameInputField\ntype Dolsoe");
 
     for (const CharacterCreateData& lClass : ReadCharacterCreateTable()) {
         const std::string lButton = lButtons.at(std::size_t(lClass.m_eClass));
         SCOPED_TRACE(lButton);
-        Play("await " + lButton + "\ntap " + lButton + "\nunclipped\ntap CharCreatePanel.StartGame\nawait CommonPopup.SetResultCancel\ntap CommonPopup.SetResultCancel");
+        Play("await " + lButton + "\ntap " + lButton +
+             "\nunclipped\ntap CharCreatePanel.StartGame\nawait CommonPopup.SetResultCancel\ntap "
+             "CommonPopup.SetResultCancel");
 
-        const SaveData lFile = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
+        const SaveData lFile =
+            PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
         EXPECT_EQ(lFile.mObjectData.mName, "Dolsoe");
         EXPECT_EQ(lFile.mObjectData.mDexterity, lClass.m_nDexterity);
         EXPECT_EQ(lFile.mObjectData.mMp, lClass.m_nIntelligence * 10);

@@ -17,7 +17,11 @@ TEST(MenuTexts, AttributesShowTheirPartsOnlyWithABonus)
 
 class ItemScreens : public FieldTest {
 protected:
-    void OpenStatus() { Play("await CommonButtonControl.OpenCharStatusPopup\ntap CommonButtonControl.OpenCharStatusPopup\nuntil top == CharStatusBase 60\nframes 2"); }
+    void OpenStatus()
+    {
+        Play("await CommonButtonControl.OpenCharStatusPopup\ntap CommonButtonControl.OpenCharStatusPopup\nuntil top == "
+             "CharStatusBase 60\nframes 2");
+    }
     void OpenSmith()
     {
         UiObjectUtility::Instance().OpenEnchantMenu();
@@ -31,7 +35,8 @@ TEST_F(ItemScreens, TwoHundredRowsScrollToTheLastAndKeepItSelected)
     Play("give 1 187\ngive 5000 2");
     OpenStatus();
     for (int lSwipe = 0; lSwipe < 5; ++lSwipe) {
-        Play("touch 1 down 480 500\nframes 1\ntouch 1 move 480 400\nframes 1\ntouch 1 move 480 100\nframes 1\ntouch 1 up 480 100\nframes 1");
+        Play("touch 1 down 480 500\nframes 1\ntouch 1 move 480 400\nframes 1\ntouch 1 move 480 100\nframes 1\ntouch 1 "
+             "up 480 100\nframes 1");
     }
     Play("frames 30\ntap Slot_0_33\ntap Inventory.OnUsingItemB");
     EXPECT_EQ(Player().Equipment(eEQUIPMENT_SLOT_TYPE::RIGHT_HAND)->m_nSlotNumber, 198);

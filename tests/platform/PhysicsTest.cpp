@@ -8,6 +8,8 @@
 #include "platform/physics/Contact.h"
 #include "support/WorldTest.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 namespace tumble {
@@ -190,6 +192,39 @@ TEST_F(PhysicsTest, TellsTheMovingSideFirstAndEndsContactsThatAreSwitchedOffOrDe
     lGround->Destroy();
     RunFrames();
     EXPECT_EQ(lEar->heard, (Lines{"+Ground", "-Ground", "+Ground", "-Ground"}));
+}
+
+TEST_F(PhysicsTest, TriggersMeetTriggersOfOtherBodiesWhileTheyOverlapAndOneOfThemMoves)
+{
+    const auto lMakeTrigger = [](std::string_view aName, std::string_view aLayer, float aX) {
+        return Make(fmt::format("{{name: {0}, layer: {1}, position: [{2}, 0], BoxCollider: {{trigger: true}}}}", aName,
+                                aLayer, aX));
+    };
+    lMakeTrigger("Sight", "Sight", 0);
+    const Ref<Ear> lStillEar = lMakeTrigger("Twin", "BodyProbe", 0.2F)->template AddComponent<Ear>();
+    lMakeTrigger("Deaf", "Npc", 2);
+    const Ref<Entity> lResting = lMakeTrigger("Resting", "Sight", 4);
+    const Ref<Entity> lProbe = Make(R"(
+name: Probe
+layer: BodyProbe
+position: [-2, 0]
+Body: {gravityScale: 0}
+BoxCollider: {size: [0.2, 0.2], trigger: true}
+)");
+    const Ref<Ear> lEar = lProbe->AddComponent<Ear>();
+    BodyOf(lProbe)->SetVelocity({1.5F, 0});
+    RunSeconds(2);
+    BodyOf(lProbe)->SetVelocity({0, 0});
+    lProbe->SetPosition(Vec2(4, 0));
+    RunSeconds(2);
+    EXPECT_FALSE(BodyOf(lProbe)->IsAwake()) << "a body that rests inside a trigger falls asleep there";
+    EXPECT_EQ(lEar->heard, (Lines{"+(Sight)", "+(Twin)", "-(Sight)", "-(Twin)", "+(Resting)"}))
+        << "not a trigger on a layer that it does not meet";
+    EXPECT_EQ(lStillEar->heard, (Lines{"+(Probe)", "-(Probe)"})) << "two triggers that never move never meet";
+
+    lResting->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(lEar->heard.back(), "-(Resting)");
 }
 
 TEST_F(PhysicsTest, LayersAndPairsDecideWhoMeets)

@@ -206,10 +206,12 @@ TEST_F(SaveFile, BeingKilledWhileSavingLeavesAWholeSlot)
         const int lGoldBefore = Slots().GetGold();
         const pid_t lSaver = fork();
         ASSERT_GE(lSaver, 0);
-        while (lSaver == 0) {
-            Slots().SetAddGold(1);
-            Slots().SetAddExp(1);
-            Slots().SavePlayData();
+        if (lSaver == 0) {
+            for (;;) {
+                Slots().SetAddGold(1);
+                Slots().SetAddExp(1);
+                Slots().SavePlayData();
+            }
         }
         usleep(useconds_t(Random::Range(0, 8000)));
         kill(lSaver, SIGKILL);

@@ -15,6 +15,8 @@
 #include "world/events/WayPointCampObject.h"
 #include "world/scenes/FadeEventObject.h"
 
+#include <functional>
+
 namespace tumble {
 namespace {
 
@@ -136,6 +138,21 @@ TEST_F(HudTest, NoTwoControlsOverlapOrAreTooSmallForAThumb)
     }
 }
 
+TEST_F(HudTest, AnItemInTheFirstRowShowsItsButton)
+{
+    for (std::vector<int>* lList : {&Player().m_listPlayerHavingItemIndex, &Player().m_listPlayerHavingItemEnchantType,
+                                    &Player().m_listPlayerHavingItemEnchantLevel}) {
+        lList->insert(lList->begin(), lList == &Player().m_listPlayerHavingItemIndex ? 10000 : 0);
+    }
+    Player().ItemListRefresh();
+    ASSERT_EQ(Player().GetInventorySlot(10000), 0);
+    Launcher().SetUIshow(false);
+    EXPECT_FALSE(Launcher().mChangeAppearanceButton->IsActiveSelf());
+    Launcher().SetUIshow(true);
+    EXPECT_TRUE(Launcher().mChangeAppearanceButton->IsActiveSelf());
+    EXPECT_FALSE(Launcher().mPerfectShockButton->IsActiveSelf());
+}
+
 TEST_F(HudTest, AGaugeDropsAtOnceAndItsTrailFollows)
 {
     GuageBar& lBar = *Launcher().GetEnemyHpBar();
@@ -152,6 +169,31 @@ TEST_F(HudTest, AGaugeDropsAtOnceAndItsTrailFollows)
     EXPECT_NEAR(lWidthOf("Back"), 75, 0.1);
     lBar.SetGauage(-5);
     EXPECT_EQ(lWidthOf("Front"), 0);
+}
+
+TEST_F(HudTest, AGainThatFillsAGaugeShowsItFull)
+{
+    struct Gauge {
+        Ref<GuageBar> bar;
+        std::function<void()> halve, gain;
+    };
+    PlayerBase& lPlayer = Player();
+    for (const Gauge& lGauge : {
+             Gauge{Launcher().GetHPBar(), [&] { lPlayer.SetHP(lPlayer.GetMaxHP() / 2); },
+                   [&] { lPlayer.SetAddHP(lPlayer.GetMaxHP()); }},
+             Gauge{Launcher().GetMPBar(), [&] { lPlayer.SetMP(lPlayer.GetMaxMP() / 2); },
+                   [&] { lPlayer.SetAddMP(lPlayer.GetMaxMP()); }},
+             Gauge{Launcher().GetStaminaBar(), [&] { lPlayer.SetStamina(lPlayer.GetMaxStamina() / 2); },
+                   [&] { lPlayer.SetAddStamina(lPlayer.GetMaxStamina()); }},
+         }) {
+        const auto lFront = [&] {
+            return lGauge.bar->GetEntity().FindChild("Front")->GetComponent<UiRect>()->GetSize().x;
+        };
+        lGauge.halve();
+        EXPECT_NEAR(lFront(), lGauge.bar->m_fMaxValue / 2, 1);
+        lGauge.gain();
+        EXPECT_EQ(lFront(), lGauge.bar->m_fMaxValue) << lGauge.bar->GetEntity().GetName();
+    }
 }
 
 TEST_F(HudTest, ANoticePostsItsEventOnceAndGoes)

@@ -1,4 +1,5 @@
 #include "core/CommonGameEngine.h"
+#include "core/graphics/GraphicsUtility.h"
 #include "data/CSVReader.h"
 #include "platform/base/Strings.h"
 #include "platform/content/Resources.h"
@@ -13,6 +14,7 @@
 #include "ui/UiObjectUtility.h"
 #include "ui/dialogs/CommonPopup.h"
 #include "ui/dialogs/InputTextControlBase.h"
+#include "ui/screens/SettingPopup.h"
 #include "ui/story/StoryBox.h"
 #include "world/events/EventUtility.h"
 
@@ -75,6 +77,26 @@ TEST_F(ScreenTest, FadesThatOverlapOnAnyFrameLeaveASoundStack)
         EXPECT_EQ(Time::GetScale(), 1);
         EXPECT_TRUE(Ui::IsListening());
         EXPECT_FALSE(CommonGameEngine::Instance().mIsPlayerInputBreak);
+    }
+}
+
+TEST_F(ScreenTest, AClosedScreenThawsTimeUnderAnotherOnlyOutsideTheField)
+{
+    for (const eGAME_STATE lState : {eGAME_STATE::TITLE, eGAME_STATE::INGAME}) {
+        SCOPED_TRACE(static_cast<int>(lState));
+        UIManager::Instance().Clear(false);
+        CommonGameEngine::Instance().mGameState = lState;
+        Tell(true);
+        Settle();
+        Tell(true);
+        Settle();
+        Launcher().CloseLastUI();
+        Settle();
+        ASSERT_EQ(StackSize(), 1U);
+        EXPECT_EQ(Time::GetScale(), lState == eGAME_STATE::INGAME ? 0 : 1);
+        Launcher().CloseLastUI();
+        Settle();
+        EXPECT_EQ(Time::GetScale(), 1);
     }
 }
 
@@ -159,6 +181,33 @@ TEST_F(ScreenTest, VolumesSurviveARestartAndDefaultsUndoThem)
             await CommonPopup.SetResultOK
             tap CommonPopup.SetResultOK)");
     EXPECT_EQ(lSettings.m_fBGM, 0.5F);
+}
+
+// The window has no rows for them, but their cyclers stay bound and must bear an empty list.
+TEST_F(ScreenTest, TheResolutionAndWindowCyclersWrapAndBearEmptyLists)
+{
+    Play("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnClose");
+    SettingPopup& lScreen = *Launcher().mCurrentSettingPopup;
+    SettingData& lSettings = PlayerDataManager::Instance().m_SettingData;
+    GraphicsUtility& lGraphics = GraphicsUtility::Instance();
+    const auto lKept = std::pair(lGraphics.mResloutions, lGraphics.mWindowModes);
+    lGraphics.mResloutions.assign(3, {960, 640});
+    lGraphics.mWindowModes.assign(2, 0);
+    lSettings.m_nCurrentResolutionIndex = lSettings.m_nCurrentWindowMode = 0;
+    lScreen.OnResolutionPrevious();
+    lScreen.OnWindowUp();
+    lScreen.OnWindowUp();
+    EXPECT_EQ(std::pair(lSettings.m_nCurrentResolutionIndex, lSettings.m_nCurrentWindowMode), std::pair(2, 0));
+
+    lGraphics.mResloutions.clear();
+    lGraphics.mWindowModes.clear();
+    for (void (SettingPopup::*lCycler)() : {&SettingPopup::OnResolutionPrevious, &SettingPopup::OnResolutionUp,
+                                            &SettingPopup::OnWindowPrevious, &SettingPopup::OnWindowUp}) {
+        (lScreen.*lCycler)();
+    }
+    EXPECT_EQ(std::pair(lSettings.m_nCurrentResolutionIndex, lSettings.m_nCurrentWindowMode), std::pair(2, 0));
+    std::tie(lGraphics.mResloutions, lGraphics.mWindowModes) = lKept;
+    Play("tap SettingPopup.OnClose\nawait TitleControl.GAME_START");
 }
 
 TEST_F(ScreenTest, ALongStoryPagesWithoutLosingOrDoublingACharacter)

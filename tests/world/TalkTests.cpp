@@ -16,7 +16,8 @@ protected:
     {
         Resources::AddFile("DataTable/CSV/" + aName + ".csv",
                            "TalkIndex,Index,TalkingEvents,Events,TargetEventName,TargetTalkIndex,TargetIndex,"
-                           "ENG_Name,KOR_Name,ENG_Talking,KOR_Talking\n" + aRows);
+                           "ENG_Name,KOR_Name,ENG_Talking,KOR_Talking\n" +
+                               aRows);
         return Make(aName, eOBJECT_EVENT_TYPE::TALKING);
     }
     static Ref<EventObject> Make(const std::string& aName, eOBJECT_EVENT_TYPE aType)
@@ -33,7 +34,11 @@ protected:
         EventUtility::Instance().mCurrentEventObject = aObject;
         Player().RunEvent();
     }
-    void Read(const std::string& aLine) { Play("until top == StoryBox 60\nsee " + aLine + " 60\nframes 5\ntap StoryBox.DoNext\nuntil screens.length == 0 60"); }
+    void Read(const std::string& aLine)
+    {
+        Play("until top == StoryBox 60\nsee " + aLine +
+             " 60\nframes 5\ntap StoryBox.DoNext\nuntil screens.length == 0 60");
+    }
 };
 
 TEST_F(Talk, FindsRowsByBoxAndLineAndUnlocksAnotherScript)

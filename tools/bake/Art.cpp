@@ -4,6 +4,7 @@
 #include "Hull.h"
 #include "platform/graphics/BakedArt.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +38,9 @@ std::string BakeSprite(const ArtFile& aArt, const ArtSprite& aSprite, std::vecto
     const int lWidth = cairo_image_surface_get_width(lSurface.get());
     const int lHeight = cairo_image_surface_get_height(lSurface.get());
     const std::vector<std::uint32_t> lPixels = PixelsOf(lSurface, lWidth * lHeight);
+    if (std::ranges::none_of(lPixels, [](std::uint32_t aPixel) { return (aPixel >> 24U) != 0; })) {
+        throw std::runtime_error(fmt::format("{}: {}: it is blank", aArt.GetFile().string(), aSprite.path));
+    }
     const std::vector<std::uint32_t> lCoded = baked::EncodePixels(lPixels);
     std::string lNumbers =
         fmt::format("{} {} {} {} {} {} {} {} {:d}", aWords.size(), lCoded.size(), lWidth, lHeight, aSprite.width,

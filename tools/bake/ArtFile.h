@@ -37,6 +37,7 @@ public:
     // The file and all that it includes, found without parsing them.
     static std::vector<Path> Sources(const Path& aFile, const Path& aContent);
 
+    const Path& GetFile() const { return m_File; }
     const std::string& GetSheetPath() const { return m_SheetPath; }
     const std::vector<ArtSprite>& GetSprites() const { return m_Sprites; }
 

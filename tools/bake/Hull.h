@@ -10,7 +10,7 @@ struct HullPoint {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const HullPoint&) const = default;
+    auto operator<=>(const HullPoint&) const = default; // NOLINT(modernize-use-nullptr): the checker misreads it
 };
 
 // The convex outline of a picture's solid pixels (alpha in the top byte), cut down to the eight corners that a physics

@@ -2,12 +2,13 @@
 
 #include "Recipes.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <glib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 namespace tumble::bake {
 namespace {
@@ -191,6 +192,16 @@ void BakeTune(const Path& aFile, const Path& aOutput)
     Encode(lSamples, 2, aOutput);
 }
 
+// What a recipe makes, whatever its name and level.
+std::string SoundOf(const Recipe& aRecipe)
+{
+    std::string lText = fmt::format("{};{};", aRecipe.loopSeconds, fmt::join(aRecipe.finish, " "));
+    for (const Recipe::Layer& lLayer : aRecipe.layers) {
+        lText += fmt::format("{} {} {};", lLayer.start, lLayer.decibels, fmt::join(lLayer.effects, " "));
+    }
+    return lText;
+}
+
 } // namespace
 
 std::vector<Job> SoundJobs(const Path& aContent, const Path& aOut)
@@ -200,10 +211,20 @@ std::vector<Job> SoundJobs(const Path& aContent, const Path& aOut)
         const Path lOutput = aOut / (ResourcePathOf(lFile, aContent) + ".ogg");
         lJobs.push_back({{lFile}, {lOutput}, "tune 2", [=] { BakeTune(lFile, lOutput); }});
     }
+    // Each effect by what it makes, so that no two are one sound at two levels.
+    std::map<std::string, std::string> lMakers;
     for (const Path& lFile : FindFiles(aContent, ".sox")) {
         for (const Recipe& lRecipe : ReadRecipes(lFile, aContent)) {
             const Path lOutput = (aOut / ResourcePathOf(lFile, aContent)).replace_filename(lRecipe.name + ".ogg");
-            lJobs.push_back({{}, {lOutput}, "effect 2 " + lRecipe.text, [=] { BakeEffect(lRecipe, lOutput); }});
+            const auto [lMaker, lIsNew] = lMakers.emplace(SoundOf(lRecipe), lRecipe.name);
+            const std::string lCopy = lIsNew ? "" : lMaker->second;
+            lJobs.push_back({{}, {lOutput}, "effect 2 " + lRecipe.text, [=] {
+                                 if (!lCopy.empty()) {
+                                     throw std::runtime_error(fmt::format("{}: {} is made just as {} is",
+                                                                          lFile.string(), lRecipe.name, lCopy));
+                                 }
+                                 BakeEffect(lRecipe, lOutput);
+                             }});
         }
     }
     return lJobs;

@@ -7,9 +7,12 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/objects/Scenes.h"
 #include "platform/storage/Files.h"
 #include "playtest/GameState.h"
+
+#include <chrono>
 
 namespace tumble::playtest {
 namespace {
@@ -116,6 +119,9 @@ Driver::~Driver()
 void Driver::Start()
 {
     m_World = std::make_unique<World>();
+    if (m_Options.window) {
+        Renderer::Get().OpenWindow("Tumbleborn");
+    }
     Mixer::Get().SetObserver([this](const std::string& aPath) { m_listSounds.push_back(aPath); });
     Scenes::Load("LogoScene");
 }
@@ -130,8 +136,14 @@ void Driver::Restart()
 
 void Driver::RunFrames(int aCount)
 {
+    const std::function<void()> lDraw = m_Options.window ? [] { Renderer::Get().Present(); } : std::function<void()>();
     for (int i = 0; i < aCount; ++i) {
-        m_World->RunFrame();
+        const auto lStart = std::chrono::steady_clock::now();
+        m_World->RunFrame(Time::kFrameLength, lDraw);
+        if (m_pFrameLengths) {
+            m_pFrameLengths->push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lStart).count());
+        }
     }
 }
 

@@ -23,6 +23,8 @@ struct Options {
     std::string language = "en";
     std::string account;
     std::string servicesFile;
+    // Draws every frame into a real window, as the game does; it needs a display.
+    bool window = false;
 };
 
 // The whole game without a window, driven by the commands of docs/playtest.md. It starts at the logo scene.
@@ -42,6 +44,8 @@ public:
     static void RequireClean();
 
     void RunFrames(int aCount);
+    // From now on, adds the length of every frame that is run, in milliseconds, to the list; nullptr stops that.
+    void TimeFrames(std::vector<double>* aLengths) { m_pFrameLengths = aLengths; }
     // Quits the game and starts it again on the same data folder.
     void Restart();
     const std::string& GetDataDir() const { return m_Options.dataDir; }
@@ -109,6 +113,7 @@ private:
     // The finger on each held control, and where it is.
     std::map<std::string, std::pair<int, Vec2>> m_HeldControls;
     int m_nLastFinger = 100;
+    std::vector<double>* m_pFrameLengths = nullptr;
 };
 
 } // namespace tumble::playtest

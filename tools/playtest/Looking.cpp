@@ -9,6 +9,7 @@
 #include "playtest/GameState.h"
 
 #include <chrono>
+#include <compare>
 #include <numeric>
 
 // The commands that look at the game.
@@ -29,12 +30,12 @@ bool Holds(const Node& aActual, const std::string& aOperator, const std::string&
     std::partial_ordering lOrder = Spell(aActual) <=> aExpected;
     if (lNumber) {
         lOrder = *ParseDouble(aActual.AsText()) <=> *lNumber;
-    } else if (!aActual && lOrder != 0) {
+    } else if (!aActual && std::is_neq(lOrder)) {
         lOrder = std::partial_ordering::unordered;
     }
-    const std::pair<std::string_view, bool> lOutcomes[] = {{"==", lOrder == 0}, {"!=", lOrder != 0},
-                                                           {"<", lOrder < 0},   {"<=", lOrder <= 0},
-                                                           {">", lOrder > 0},   {">=", lOrder >= 0}};
+    const std::pair<std::string_view, bool> lOutcomes[] = {{"==", std::is_eq(lOrder)}, {"!=", std::is_neq(lOrder)},
+                                                           {"<", std::is_lt(lOrder)},  {"<=", std::is_lteq(lOrder)},
+                                                           {">", std::is_gt(lOrder)},  {">=", std::is_gteq(lOrder)}};
     for (const auto& [lOperator, lHolds] : lOutcomes) {
         if (lOperator == aOperator) {
             return lHolds;

@@ -151,9 +151,11 @@ Routine BaseObject::DoFlashOnce(Color aColor, float aTime, std::string aObjectNa
     const WhenRoutineEnds lRestore([lViews] { Paint(lViews, colors::kWhite); });
 
     co_await EndOfFrame{};
-    for (float lElapsed = Time::Delta(); lElapsed < 2 * aTime; lElapsed += Time::Delta()) {
+    float lElapsed = Time::Delta();
+    while (lElapsed < 2 * aTime) {
         Paint(lViews, Lerp(m_Color, aColor, 1 - std::abs(lElapsed / aTime - 1)).WithAlpha(1));
         co_await EndOfFrame{};
+        lElapsed += Time::Delta();
     }
     SetMaterialDefaultColor();
 }

@@ -86,8 +86,13 @@ void BaseObject::TopCenterGuageUpdate()
     if (!m_bIsBoss) {
         return;
     }
+    // A boss keeps its bar while it lives, also out of sight; a dead one lets it go once it is out of sight.
     if (!CameraUtility::Instance().IsInCameraView(GetEntity().GetPosition(), 0)) {
-        ReleaseGuage();
+        if (GetHP() <= 0) {
+            ReleaseGuage();
+        } else if (sGuageOwner == this && m_HpBigTopGuageBar) {
+            m_HpBigTopGuageBar->SetGauage(GetHP());
+        }
         return;
     }
     if (!sGuageOwner || (sGuageOwner->GetHP() <= 0 && GetHP() > 0)) {

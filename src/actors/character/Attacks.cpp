@@ -38,6 +38,7 @@ constexpr std::pair<eWEAPON_TYPE, std::string_view> kWeaponParts[] = {
 
 void CharacterObject::AttackUpdate()
 {
+    // The dead do not attack either: an attack clip would lift them out of their death.
     if (!(m_bDoLeftHand || m_bDoRightHand || m_bDoDash) || IsAttackBlocked()) {
         return;
     }
@@ -162,6 +163,7 @@ std::string CharacterObject::RaiseGuard()
         !m_bLandChecker) {
         return {};
     }
+    // The shield comes to the front only for a guard that is raised: nothing would put it back otherwise.
     if (!HasStaminaFor(Equipment(eEQUIPMENT_SLOT_TYPE::LEFT_HAND)->m_fWeight)) {
         return {};
     }

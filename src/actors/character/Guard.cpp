@@ -143,6 +143,7 @@ void CharacterObject::CriticalAttackedObjectBloodOff()
 
 void CharacterObject::DoAttackForward()
 {
+    // The blow lands on the victim, where its blood and the blade's flash belong.
     if (const Ref<BaseObject> lVictim = m_CriticalAttackedObject; lVictim && m_RightHandWeaponContoller) {
         lVictim->AttackDone(*m_RightHandWeaponContoller, lVictim->GetEntity().GetPosition());
         SpwanEffect("Bleeding", lVictim->GetEntity().GetPosition());

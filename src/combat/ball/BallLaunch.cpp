@@ -52,9 +52,11 @@ void BallObject::Shot()
     FxManager::Instance().FxPlay(eFX_SOUND_CLIP::BALL_HIT);
 
     const Vec2 lPush(mUsingObject->GetHorizontalPower() * mForceX, mUsingObject->GetVerticalPower() * mForceY);
-    const float lTorque = LaunchTorque(lPush, mSpin, mUsingObject->GetBackSpinPower());
+    const float lBackSpin = mUsingObject->GetBackSpinPower();
+    const float lTorque = LaunchTorque(lPush, mSpin, lBackSpin);
+    LogManager::PushString(Format("### lSpin : {0}", SpinPower(lPush, lBackSpin)));
     LogManager::PushString(Format("### mSpinRate : {0}", mSpin));
-    LogManager::PushString(Format("### SpinResult : {0}", lTorque));
+    LogManager::PushString(Format("### SpinResult : {0}{1}", MeterSpin(lPush, mSpin, lBackSpin), lBackSpin));
     mPreResultVector = lPush * mImpact;
     mRigidbody->AddForce(mPreResultVector);
     mRigidbody->AddTorque(lTorque);

@@ -12,10 +12,12 @@
 #include "platform/graphics/SpriteView.h"
 #include "platform/graphics/TrailView.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
+#include "ui/hud/NoticeMessage.h"
 #include "world/events/EventUtility.h"
 #include "world/scenes/FadeEventObject.h"
 
@@ -98,7 +100,12 @@ void BallObject::AnnounceEnd()
 {
     constexpr int kFontSize = 40;
     constexpr float kGreyingSeconds = 2.5F;
-    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, kFontSize, ConstString("GameEnd"), {0, -200}, nullptr,
+    constexpr Vec2 kAt(0, -200);
+    // The saying that opens the field may still be there after a short run.
+    for (const Ref<NoticeMessage>& lNotice : World::FindAll<NoticeMessage>()) {
+        lNotice->GiveWay(kAt);
+    }
+    UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, kFontSize, ConstString("GameEnd"), kAt, nullptr,
                                                   {50, 100, 50}, eEVENT::SHOW_JOURNAL);
     mUsingObject->DisableRightTrailRenderInvoke();
     GraphicsUtility::Instance().ChangeScreenTone(colors::kWhite, colors::kGray, kGreyingSeconds);

@@ -9,12 +9,21 @@ MeterReading ReadMeter(float aMarker)
     return 1 - lSpin >= kPerfectImpact ? MeterReading{0, 1} : MeterReading{lSpin, 1 - lSpin};
 }
 
-float LaunchTorque(Vec2 aPush, float aSpin, float aBackSpinPower)
+float SpinPower(Vec2 aPush, float aBackSpinPower)
 {
     constexpr float kTorquePerPush = 0.0025F;
+    return (aPush.x + aPush.y) * kTorquePerPush * aBackSpinPower;
+}
+
+float MeterSpin(Vec2 aPush, float aSpin, float aBackSpinPower)
+{
     constexpr float kIdleSpin = 0.1F;
-    const float lFullSpin = (aPush.x + aPush.y) * kTorquePerPush * aBackSpinPower;
-    return lFullSpin * std::max(aSpin - kIdleSpin, 0.0F) + aBackSpinPower;
+    return SpinPower(aPush, aBackSpinPower) * std::max(aSpin - kIdleSpin, 0.0F);
+}
+
+float LaunchTorque(Vec2 aPush, float aSpin, float aBackSpinPower)
+{
+    return MeterSpin(aPush, aSpin, aBackSpinPower) + aBackSpinPower;
 }
 
 Vec2 PredictPoint(Vec2 aStart, Vec2 aForce, Vec2 aGravity, float aLinearDrag, float aStepTime)

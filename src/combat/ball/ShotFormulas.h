@@ -18,6 +18,9 @@ struct MeterReading {
 MeterReading ReadMeter(float aMarker);
 
 // aPush is the body's horizontal and vertical power times the sliders' ratios.
+float SpinPower(Vec2 aPush, float aBackSpinPower);
+// The part of the torque that the meter's spin adds to the equipment's back-spin.
+float MeterSpin(Vec2 aPush, float aSpin, float aBackSpinPower);
 float LaunchTorque(Vec2 aPush, float aSpin, float aBackSpinPower);
 // A point far along the way that the force throws a body, good only for its direction.
 Vec2 PredictPoint(Vec2 aStart, Vec2 aForce, Vec2 aGravity, float aLinearDrag, float aStepTime);

@@ -18,12 +18,9 @@ namespace {
 
 // Each key names the row's text and its object.
 constexpr std::pair<const char*, int (PlayerDataManager::*)() const> kAttributeRows[] = {
-    {"Health", &PlayerDataManager::GetHealth},
-    {"Endurance", &PlayerDataManager::GetEndurance},
-    {"Str", &PlayerDataManager::GetStrength},
-    {"Dex", &PlayerDataManager::GetDexterity},
-    {"Int", &PlayerDataManager::GetIntelligence},
-    {"Blf", &PlayerDataManager::GetBelief},
+    {"Health", &PlayerDataManager::GetHealth},    {"Endurance", &PlayerDataManager::GetEndurance},
+    {"Str", &PlayerDataManager::GetStrength},     {"Dex", &PlayerDataManager::GetDexterity},
+    {"Int", &PlayerDataManager::GetIntelligence}, {"Blf", &PlayerDataManager::GetBelief},
 };
 
 } // namespace
@@ -151,7 +148,8 @@ void CharCreatePanel::StartGame()
         return;
     }
     const std::string lQuestion = Format(ConstString("NameConfirm"), "<color=blue>" + lName + "</color>");
-    UiObjectUtility::Instance().OpenYesOrNoPopup(lQuestion, ConstString("YES"), ConstString("NO"), eEVENT::EXIT_LOCAL_POINT_WITH_OUT_SAVE, false, {}, true);
+    UiObjectUtility::Instance().OpenYesOrNoPopup(lQuestion, ConstString("YES"), ConstString("NO"),
+                                                 eEVENT::EXIT_LOCAL_POINT_WITH_OUT_SAVE, false, {}, true);
 }
 
 void CharCreatePanel::GoBack()

@@ -75,7 +75,8 @@ void CharEdit::Confirm()
 
 void CharEdit::ConfirmCancel()
 {
-    UiObjectUtility::Instance().OpenOkPopup(ConstString("ItemCancel"), ConstString("Ok"), [lScreen = Ref(this)] { lScreen->Close(); }, false, {}, true);
+    UiObjectUtility::Instance().OpenOkPopup(
+        ConstString("ItemCancel"), ConstString("Ok"), [lScreen = Ref(this)] { lScreen->Close(); }, false, {}, true);
 }
 
 void CharEdit::Close()

@@ -34,7 +34,9 @@ void CharModelViewUI::OnReflesh()
     if (!m_CharCreateModel) {
         return;
     }
-    m_CharCreateModel->ShowLooks({mAppearance[CONST_HAIR_STYLE], mAppearance[CONST_BREAD_STYLE], mAppearance[CONST_HAIR_COLOR], mAppearance[CONST_SKIN_COLOR], mAppearance[CONST_GENDER]});
+    m_CharCreateModel->ShowLooks({mAppearance[CONST_HAIR_STYLE], mAppearance[CONST_BREAD_STYLE],
+                                  mAppearance[CONST_HAIR_COLOR], mAppearance[CONST_SKIN_COLOR],
+                                  mAppearance[CONST_GENDER]});
     m_CharCreateModel->Dress(mModelEquipments, true);
     for (const auto& lHand : {m_CharCreateModel->GetRightHandControl(), m_CharCreateModel->GetLeftHandControl()}) {
         lHand->GetComponent<SpriteView>()->material = Material(Shading::UNLIT);

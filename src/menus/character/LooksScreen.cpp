@@ -41,7 +41,8 @@ void LooksScreen::ShowSlotLooks() const
 {
     if (m_CharCreateModel) {
         const PlayerDataManager& lSave = PlayerDataManager::Instance();
-        m_CharCreateModel->ShowLooks({lSave.GetHairStyle(), lSave.GetBreadStyle(), lSave.GetHairColor(), lSave.GetSkinColor(), lSave.GetGender()});
+        m_CharCreateModel->ShowLooks({lSave.GetHairStyle(), lSave.GetBreadStyle(), lSave.GetHairColor(),
+                                      lSave.GetSkinColor(), lSave.GetGender()});
         m_CharCreateModel->SetHelmView(true);
     }
 }
@@ -114,7 +115,8 @@ void LooksScreen::SelectGender(eGENDER aGender)
 
 void LooksScreen::SetGenderText() const
 {
-    ShowText(m_GenderText, Labelled("Gender", CommonGameEngine::GetGenderText(PlayerDataManager::Instance().GetGender())));
+    ShowText(m_GenderText,
+             Labelled("Gender", CommonGameEngine::GetGenderText(PlayerDataManager::Instance().GetGender())));
 }
 
 bool LooksScreen::OnLeftHandButton()

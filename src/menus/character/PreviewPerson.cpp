@@ -1,6 +1,5 @@
 #include "menus/character/PreviewPerson.h"
 
-
 namespace tumble {
 
 void PreviewPerson::Prepare()
@@ -14,7 +13,8 @@ void PreviewPerson::Prepare()
 
 PreviewPerson::Looks PreviewPerson::LooksOf(const CharacterObject& aCharacter)
 {
-    return {aCharacter.GetHairStyle(), aCharacter.GetBreadStyle(), aCharacter.GetHairColor(), aCharacter.GetSkinColor(), int(aCharacter.GetGender())};
+    return {aCharacter.GetHairStyle(), aCharacter.GetBreadStyle(), aCharacter.GetHairColor(), aCharacter.GetSkinColor(),
+            int(aCharacter.GetGender())};
 }
 
 void PreviewPerson::ShowLooks(const Looks& aLooks)

@@ -130,7 +130,8 @@ void CharStatusBase::OnClose()
 
 void CharStatusBase::DoEditName()
 {
-    if (const auto lDialog = UiObjectUtility::Instance().OpenUI<InputTextControlBase>(GlobalStatic::UI_INPUT_TEXT_CONTROL, false)) {
+    if (const auto lDialog =
+            UiObjectUtility::Instance().OpenUI<InputTextControlBase>(GlobalStatic::UI_INPUT_TEXT_CONTROL, false)) {
         lDialog->SetReserveEvent(eEVENT::EDIT_NAME);
     }
 }

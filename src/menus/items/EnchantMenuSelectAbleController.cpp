@@ -28,7 +28,8 @@ void EnchantMenuSelectAbleController::OnSelect()
     lSmith->m_SelectedStone = GetComponent<UiControl>();
     lSmith->m_MainInventory->m_eEnchantMode = m_CurrentEnchantMode;
     lSmith->m_MainInventory->SetSelectedItemInfo();
-    ShowText(lSmith->m_EnchantBottomPanel->m_CaptionText, ConstString(Format("{0}_Desc", EnumName(m_CurrentEnchantMode))));
+    ShowText(lSmith->m_EnchantBottomPanel->m_CaptionText,
+             ConstString(Format("{0}_Desc", EnumName(m_CurrentEnchantMode))));
 }
 
 // The grid keeps its ore from one visit to the next, so it is the grid that says which is chosen.

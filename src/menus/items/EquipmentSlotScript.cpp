@@ -8,7 +8,9 @@ namespace tumble {
 
 void EquipmentSlotScript::Describe(TypeBuilder<EquipmentSlotScript>& aType)
 {
-    aType.Base<SlotScript>().Field("m_eEquipType", &EquipmentSlotScript::m_eEquipType).Field("m_EmptyMark", &EquipmentSlotScript::m_EmptyMark);
+    aType.Base<SlotScript>()
+        .Field("m_eEquipType", &EquipmentSlotScript::m_eEquipType)
+        .Field("m_EmptyMark", &EquipmentSlotScript::m_EmptyMark);
 }
 
 void EquipmentSlotScript::OnUpdateInfo()

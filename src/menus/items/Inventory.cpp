@@ -178,7 +178,7 @@ bool Inventory::IsEquiped(int aRow) const
 
 bool Inventory::IsArmor(eITEM_TYPE aType)
 {
-    using enum eITEM_TYPE;
+    using enum ItemBase::eITEM_TYPE;
     return aType == HEAD_ARMOR || aType == UPPER_BODY_ARMOR || aType == LOWER_BODY_ARMOR || aType == GUNTLET_ARMOR ||
            aType == BOOTS_ARMOR;
 }

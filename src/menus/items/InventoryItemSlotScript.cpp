@@ -89,7 +89,8 @@ void InventoryItemSlotScript::TakeFocus()
         } else if (lPanel == GlobalStatic::UI_NPC_SHOP_PANEL) {
             lUi.mCurrentShopBase->FocusCell(SHOP_UI_KEY_STATE::THEIRS, GetComponent<UiControl>());
         }
-    } else if (lMode == INVENTORY_MODE::BLACK_SMITH && lUi.mCurrentEnchantSystemBase && lPanel == GlobalStatic::UI_MY_ENCHANT_PANEL) {
+    } else if (lMode == INVENTORY_MODE::BLACK_SMITH && lUi.mCurrentEnchantSystemBase &&
+               lPanel == GlobalStatic::UI_MY_ENCHANT_PANEL) {
         lUi.mCurrentEnchantSystemBase->m_SelectedSlot = GetComponent<UiControl>();
         lUi.mCurrentEnchantSystemBase->SetEnchantMenu(BLACK_SMITH_UI_KEY_STATE::INVENTORY);
     }

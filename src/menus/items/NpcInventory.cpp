@@ -58,7 +58,8 @@ void NpcInventory::UsingItemA()
     if (CommonObjectUtility::Instance().GetPlayerBase()->GetGold() < lItem->m_nPrice) {
         TellPlayer(ConstString("NotEnoughMoney"));
     } else {
-        const std::string lQuestion = Format(ConstString("DoYouWantBuy"), lItem->GetCurrentLocalName(), lItem->m_nPrice);
+        const std::string lQuestion =
+            Format(ConstString("DoYouWantBuy"), lItem->GetCurrentLocalName(), lItem->m_nPrice);
         AskPlayer(lQuestion, eEVENT::SHOP_MENU_BUY, {ToText(mSelectedSlotNumber)});
     }
     SetSelectedItemInfo();

@@ -28,14 +28,18 @@ void LibraryRecordUI::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
 {
     mLibraryData = std::move(aLibraryData);
     const LibraryData& lRecord = *mLibraryData;
-    mCharModelViewUI->SetCharInfo({lRecord.mHairStyle, lRecord.mBreadStyle, lRecord.mHairColor, lRecord.mSkinColor, lRecord.mGender}, lRecord.mEquipments);
+    mCharModelViewUI->SetCharInfo(
+        {lRecord.mHairStyle, lRecord.mBreadStyle, lRecord.mHairColor, lRecord.mSkinColor, lRecord.mGender},
+        lRecord.mEquipments);
     mResultText->SetText(GetGenerateResultText());
 }
 
 std::string LibraryRecordUI::GetGenerateResultText() const
 {
     const LibraryData& lRecord = *mLibraryData;
-    const auto lLine = [](std::string_view aKey, const auto& aValue) { return Format(ConstString(aKey), aValue) + "\n"; };
+    const auto lLine = [](std::string_view aKey, const auto& aValue) {
+        return Format(ConstString(aKey), aValue) + "\n";
+    };
     const std::string lTitle = ResultStringManager::Instance().GetTitleText(lRecord.mResultFame, lRecord.mResultMoral);
 
     std::string lText = lLine("Namecolon", lRecord.mName);

@@ -58,7 +58,8 @@ void LibrarySlot::DoDelete()
     const LibraryData& lRecord = *mLibraryData;
     const int lReward = DeleteReward(lRecord.mResultFame, lRecord.mCombo);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
-    const std::string lQuestion = Format(ConstString("DeleteRecords"), lRecord.mName) + "\n" + Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, lReward);
+    const std::string lQuestion = Format(ConstString("DeleteRecords"), lRecord.mName) + "\n" +
+                                  Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, lReward);
     AskPlayer(lQuestion, eEVENT::LIBRARY_DELETE, {ToText(lRecord.mIndex), ToText(lReward)});
 }
 
@@ -72,7 +73,8 @@ void LibrarySlot::DoResurrection()
     const int lCost = ResurrectionCost(lRecord.mResultFame);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
     const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(true));
-    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, lCost), eEVENT::LIBRARY_RESURRECTION, {ToText(lRecord.mIndex), ToText(lCost)});
+    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, lCost), eEVENT::LIBRARY_RESURRECTION,
+              {ToText(lRecord.mIndex), ToText(lCost)});
 }
 
 } // namespace tumble

@@ -11,8 +11,8 @@
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "world/rules/Purse.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 

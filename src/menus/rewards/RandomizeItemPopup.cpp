@@ -34,7 +34,8 @@ void RandomizeItemPopup::OnFadeInStart()
     mIsCounting = false;
     mCountDownText->SetText(ToText(TruncateToInt(mCountValue)));
     const auto lRoll = [lColumn = mQuestionsParents](Vec2 aAt) { lColumn->SetAnchoredPosition(aAt); };
-    mVerticalReel = Tween::Start(*mQuestionsParents, {0, -kReelTravel}, {0, kReelTravel}, 0.75F, lRoll, {.ease = Ease::Linear, .loop = true});
+    mVerticalReel = Tween::Start(*mQuestionsParents, {0, -kReelTravel}, {0, kReelTravel}, 0.75F, lRoll,
+                                 {.ease = Ease::Linear, .loop = true});
 }
 
 void RandomizeItemPopup::OnEnter()
@@ -79,7 +80,8 @@ void RandomizeItemPopup::OnComplete()
 
 void RandomizeItemPopup::OnItemLoot()
 {
-    const auto lPopup = UiObjectUtility::Instance().OpenUI<ItemLootingPopupBase>(GlobalStatic::UI_ITEM_LOOTING_POPUP, true);
+    const auto lPopup =
+        UiObjectUtility::Instance().OpenUI<ItemLootingPopupBase>(GlobalStatic::UI_ITEM_LOOTING_POPUP, true);
     const ItemRandomizeData lPrize = RandomizeItemManager::Instance().GetRandomizeItem(0);
     if (lPrize.mRandomizeLootingType == eRANDOMIZE_LOOTING_TYPE::GOLD) {
         lPopup->SetupGoldPopup(lPrize.mLootingValue);

@@ -31,7 +31,8 @@ void SkillSlotScript::OnUpdateInfo()
     ShowSmallText("");
     m_EnchantImage->SetEnabled(false);
     m_MainImage->SetEnabled(bool(m_SkillsInfo));
-    SetShown(m_ChosenFrame, m_SkillsInfo && m_SkillsInfo->IsChoosable(*this) && m_SkillsInfo->m_nSelectedSlotNumber == m_nSlotNumber);
+    SetShown(m_ChosenFrame,
+             m_SkillsInfo && m_SkillsInfo->IsChoosable(*this) && m_SkillsInfo->m_nSelectedSlotNumber == m_nSlotNumber);
 }
 
 void SkillSlotScript::OnSlotDown()

@@ -75,7 +75,8 @@ void DataLoadMenu::OnReflesh()
 {
     UIBase::OnReflesh();
     if (MakeSelectedSlotCurrent()) {
-        ShowText(m_DataLoadText, ConstString(PlayerDataManager::Instance().IsExistSaveData() ? "DataLoad" : "Beginning"));
+        ShowText(m_DataLoadText,
+                 ConstString(PlayerDataManager::Instance().IsExistSaveData() ? "DataLoad" : "Beginning"));
     }
 }
 
@@ -85,7 +86,8 @@ void DataLoadMenu::DoDataLoad()
         return;
     }
     const bool lSaved = PlayerDataManager::Instance().IsExistSaveData();
-    AskPlayer(ConstString(lSaved ? "LoadFromData" : "StartFromBegin"), lSaved ? eEVENT::GAME_LOAD : eEVENT::GAME_START, {}, GameTime::Running);
+    AskPlayer(ConstString(lSaved ? "LoadFromData" : "StartFromBegin"), lSaved ? eEVENT::GAME_LOAD : eEVENT::GAME_START,
+              {}, GameTime::Running);
 }
 
 void DataLoadMenu::OnDeleteDataPopup()
@@ -97,7 +99,8 @@ void DataLoadMenu::OnDeleteDataPopup()
         TellPlayer(ConstString("DoNotHaveData"), GameTime::Running);
         return;
     }
-    const std::string lQuestion = Join({ConstString("RESET_DATA1"), ConstString("RESET_DATA2"), ConstString("RESET_DATA3")}, "\n");
+    const std::string lQuestion =
+        Join({ConstString("RESET_DATA1"), ConstString("RESET_DATA2"), ConstString("RESET_DATA3")}, "\n");
     UiObjectUtility::Instance().OpenYesOrNoPopup(lQuestion, "OK", "NO", eEVENT::DELETE_DATA_SLOT, true, {}, false);
 }
 

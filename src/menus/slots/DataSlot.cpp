@@ -47,12 +47,15 @@ void DataSlot::SetData()
     using Prefs = EncryptedPlayerPrefs;
     const SaveData lFile = PeekAtSlot(m_nSlotNumber);
     const ObjectData& lWho = lFile.mObjectData;
-    const std::string lPlace = lFile.mLastLocalName.empty() ? GlobalStatic::WORLD_MAP_START_POINT : lFile.mLastLocalName;
+    const std::string lPlace =
+        lFile.mLastLocalName.empty() ? GlobalStatic::WORLD_MAP_START_POINT : lFile.mLastLocalName;
     const int lGender = Prefs::GetIntCurrentSlot(GlobalStatic::SAVE_KEYWORD_GENDER, lWho.mGender);
 
     ShowText(m_NameText, Labelled("Name", Prefs::GetStringCurrentSlot(GlobalStatic::SAVE_KEYWORD_NAME, lWho.mName)));
-    ShowText(m_LevelText, Labelled("Level", ToText(Prefs::GetIntCurrentSlot(GlobalStatic::SAVE_KEYWORD_LEVEL, lWho.mLevel))));
-    ShowText(m_LocalText, Labelled("Local", ConstString(Prefs::GetStringGlobal(GlobalStatic::SAVE_KEYWORD_MAP_POINT, lPlace))));
+    ShowText(m_LevelText,
+             Labelled("Level", ToText(Prefs::GetIntCurrentSlot(GlobalStatic::SAVE_KEYWORD_LEVEL, lWho.mLevel))));
+    ShowText(m_LocalText,
+             Labelled("Local", ConstString(Prefs::GetStringGlobal(GlobalStatic::SAVE_KEYWORD_MAP_POINT, lPlace))));
     ShowText(m_ExpText, Labelled("Exp", ToText(Prefs::GetIntCurrentSlot(GlobalStatic::SAVE_KEYWORD_EXP, lWho.mExp))));
     ShowText(m_GenderText, Labelled("Gender", CommonGameEngine::GetGenderText(lGender)));
 }

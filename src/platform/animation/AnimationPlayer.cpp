@@ -21,7 +21,8 @@ public:
             return;
         }
         std::erase(m_listPlayers, nullptr);
-        for (std::size_t i = 0, lCount = m_listPlayers.size(); i < lCount; ++i) {
+        // By index, and only those there at the start: a clip's event may start another player.
+        for (std::size_t i = 0, lCount = m_listPlayers.size(); i < lCount; ++i) { // NOLINT(modernize-loop-convert)
             if (AnimationPlayer* lPlayer = m_listPlayers[i]; lPlayer && lPlayer->m_Controller) {
                 lPlayer->Advance(lPlayer->m_bRealTime ? Time::RealDelta() : Time::Delta());
             }
@@ -41,7 +42,8 @@ void CallMethod(Entity& aRoot, const AnimationClip::Event& aEvent)
         return;
     }
     bool lFound = false;
-    for (std::size_t i = 0; i < lTarget->GetAllComponents().size(); ++i) {
+    // By index, since the method called may add a component.
+    for (std::size_t i = 0; i < lTarget->GetAllComponents().size(); ++i) { // NOLINT(modernize-loop-convert)
         lFound = TypeInfo::Call(*lTarget->GetAllComponents()[i], aEvent.name, aEvent.argument) || lFound;
     }
     if (!lFound) {

@@ -158,7 +158,8 @@ void Puppet::Write(const Channel& aChannel) const
     case Property::Active:
         return lEntity->SetActive(lValue != 0);
     default:
-        ChannelOf(lView->color, aChannel.property) = lValue;
+        // A colour channel always has its view (NeedsView).
+        ChannelOf(lView->color, aChannel.property) = lValue; // NOLINT(clang-analyzer-core.NonNullParamChecker)
     }
 }
 

@@ -142,7 +142,7 @@ void Input::Apply(const InputEvent& aEvent)
         return;
     }
     // By index, since a handler may make another set.
-    for (std::size_t i = 0; i < m_listActionSets.size(); ++i) {
+    for (std::size_t i = 0; i < m_listActionSets.size(); ++i) { // NOLINT(modernize-loop-convert)
         m_listActionSets[i]->OnKeyChanged(aEvent.text);
     }
 }

@@ -155,6 +155,7 @@ int ReadEnum(const Node& aNode, const std::vector<EnumMember>& aMembers, const R
     if (aContext.lenient) {
         return aNode.AsInt();
     }
+    lNames.reserve(aMembers.size());
     for (const EnumMember& lMember : aMembers) {
         lNames.emplace_back(lMember.name);
     }

@@ -113,7 +113,7 @@ bool Component::CallByName(std::string_view aMethod)
     return TypeInfo::Call(*this, aMethod);
 }
 
-void Component::NotifyTrigger(TouchPhase aPhase, Collider& aOther)
+void Component::RunTriggerHook(TouchPhase aPhase, Collider& aOther)
 {
     constexpr std::array kHooks{&Component::OnTriggerBegin, &Component::OnTriggerStay, &Component::OnTriggerEnd};
     if (m_bCreated && !m_bFinished) {
@@ -121,7 +121,7 @@ void Component::NotifyTrigger(TouchPhase aPhase, Collider& aOther)
     }
 }
 
-void Component::NotifyContact(TouchPhase aPhase, const Contact& aContact)
+void Component::RunContactHook(TouchPhase aPhase, const Contact& aContact)
 {
     constexpr std::array kHooks{&Component::OnContactBegin, &Component::OnContactStay, &Component::OnContactEnd};
     if (m_bCreated && !m_bFinished) {

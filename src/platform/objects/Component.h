@@ -53,8 +53,23 @@ public:
     bool CallByName(std::string_view aMethod);
 
     // For the physics: runs the matching hook of a created component, enabled or not.
-    void NotifyTrigger(TouchPhase aPhase, Collider& aOther);
-    void NotifyContact(TouchPhase aPhase, const Contact& aContact);
+    void NotifyTrigger(TouchPhase aPhase, Collider& aOther)
+    {
+        if (aPhase != TouchPhase::Stay || (m_nUnusedHooks & kTriggerStay) == 0) {
+            RunTriggerHook(aPhase, aOther);
+        }
+    }
+    // False once it is known that the class leaves the hook of the steps of a touch alone.
+    bool MayHearStays(bool aOfTrigger) const
+    {
+        return (m_nUnusedHooks & (aOfTrigger ? kTriggerStay : kContactStay)) == 0;
+    }
+    void NotifyContact(TouchPhase aPhase, const Contact& aContact)
+    {
+        if (aPhase != TouchPhase::Stay || (m_nUnusedHooks & kContactStay) == 0) {
+            RunContactHook(aPhase, aContact);
+        }
+    }
 
 private:
     friend class Entity;
@@ -62,7 +77,14 @@ private:
     friend class HookList;
     friend class World;
 
-    enum Hook : std::uint8_t { kFirstFrame = 1, kPhysicsStep = 2, kFrame = 4, kLateFrame = 8 };
+    enum Hook : std::uint8_t {
+        kFirstFrame = 1,
+        kPhysicsStep = 2,
+        kFrame = 4,
+        kLateFrame = 8,
+        kTriggerStay = 16,
+        kContactStay = 32
+    };
 
     // Once, when the object is first active, with all fields set; also for a disabled component.
     virtual void OnCreate() {}
@@ -83,13 +105,16 @@ private:
     virtual void OnLayerChanged() {}
 
     virtual void OnTriggerBegin(Collider& /*aOther*/) {}
-    virtual void OnTriggerStay(Collider& /*aOther*/) {}
+    // Told in every step of a touch; in a crowd, most classes leave them alone and are told no more.
+    virtual void OnTriggerStay(Collider& /*aOther*/) { m_nUnusedHooks |= kTriggerStay; }
     virtual void OnTriggerEnd(Collider& /*aOther*/) {}
     virtual void OnContactBegin(const Contact& /*aContact*/) {}
-    virtual void OnContactStay(const Contact& /*aContact*/) {}
+    virtual void OnContactStay(const Contact& /*aContact*/) { m_nUnusedHooks |= kContactStay; }
     virtual void OnContactEnd(const Contact& /*aContact*/) {}
 
     void RunHook(void (Component::*aHook)());
+    void RunTriggerHook(TouchPhase aPhase, Collider& aOther);
+    void RunContactHook(TouchPhase aPhase, const Contact& aContact);
     void RefreshRunning();
     void Finish();
 

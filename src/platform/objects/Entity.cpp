@@ -159,6 +159,7 @@ void Entity::SetParent(Ref<Entity> aParent, bool aKeepWorldPose)
     const float lRotation = GetRotation();
     const Vec2 lScale = GetWorldScale();
     RemoveFrom(Siblings(), this);
+    ++sMakeupCount;
     m_Parent = aParent.Get();
     Siblings().push_back(this);
     TransformChanged();
@@ -346,6 +347,7 @@ Ref<Component> Entity::AddComponent(std::string_view aTypeName)
 Component& Entity::AttachSilently(std::unique_ptr<Component> aComponent)
 {
     aComponent->m_Entity = this;
+    ++sMakeupCount;
     return *m_listComponents.emplace_back(std::move(aComponent));
 }
 

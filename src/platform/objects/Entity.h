@@ -107,6 +107,8 @@ public:
     // Fails when no component class of that name is registered.
     Ref<Component> AddComponent(std::string_view aTypeName);
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_listComponents; }
+    // Grows whenever a component is added to an object or an object gets another parent.
+    static std::uint64_t GetMakeupCount() { return sMakeupCount; }
 
     // Null when there is none. For interfaces, and for loops that run every frame.
     template <class T>
@@ -168,6 +170,7 @@ public:
     }
 
 private:
+    static inline std::uint64_t sMakeupCount = 0;
     friend class World;
     friend class EntityBuilder;
 

@@ -44,9 +44,12 @@ void EntityBuilder::SetProperty(Entity& aEntity, const Node::Entry& aEntry)
 {
     const auto& [lKey, lValue] = aEntry;
     if (lKey == "children") {
+        // Each new child belongs to its parent.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         for (const Node::Entry& lChild : lValue.Entries()) {
             Fill(*new Entity(NameInKey(lChild.key), &aEntity), lChild.value);
         }
+        // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     } else if (lKey == "position") {
         aEntity.m_vPosition = ReadAs<Vec3>(lValue);
     } else if (lKey == "rotation") {

@@ -174,9 +174,12 @@ System& World::AddSystem(std::size_t aSlot, std::unique_ptr<System> aSystem)
 
 Ref<Entity> World::Create(std::string_view aName, Ref<Entity> aParent)
 {
+    // The world owns whatever it creates, and destroys it in its own time.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     auto* lEntity = new Entity(aName, aParent.Get());
     lEntity->m_bActive = !aParent || aParent->IsActive();
     return lEntity;
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 const std::vector<Entity*>& World::GetRoots()
@@ -269,8 +272,8 @@ void World::DestroyDoomed()
                 lComponent->GetEntity().Detach(*lComponent);
             }
         }
-        for (auto lEntity = lEntities.rbegin(); lEntity != lEntities.rend(); ++lEntity) {
-            delete lEntity->Get();
+        for (std::size_t i = lEntities.size(); i-- > 0;) {
+            delete lEntities[i].Get();
         }
     }
 }

@@ -160,6 +160,7 @@ void Collider::Attach()
     m_Body = Body::FindSimulated(&GetEntity());
     m_Owner = m_Body ? &m_Body->GetEntity() : nullptr;
     m_Native = m_Body ? m_Body->m_Native : Simulation::Get().GetNative().CreateBody(&lStaticAtOrigin);
+    m_bShelved = m_bTrigger && Simulation::Get().IsShelved(GetEntity().GetLayer());
     m_bShapeStale = true;
 }
 
@@ -250,7 +251,8 @@ void Collider::CreateFixture(const Piece& aPiece)
     lDefinition.restitutionThreshold = kSlowestBounce;
     lDefinition.isSensor = m_bTrigger;
     lDefinition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    m_listFixtures.push_back(m_Native->CreateFixture(&lDefinition));
+    b2Body& lHolder = m_bShelved ? Simulation::Get().GetShelf() : *m_Native;
+    m_listFixtures.push_back(lHolder.CreateFixture(&lDefinition));
 }
 
 void Collider::DestroyFixtures()
@@ -262,7 +264,7 @@ void Collider::DestroyFixtures()
     b2MassData lMass{};
     m_Native->GetMassData(&lMass);
     for (b2Fixture* lFixture : m_listFixtures) {
-        m_Native->DestroyFixture(lFixture);
+        lFixture->GetBody()->DestroyFixture(lFixture);
     }
     m_listFixtures.clear();
     if (m_Body) {
@@ -291,7 +293,12 @@ void Collider::WakeNeighbours() const
     }
     for (const b2Fixture* lFixture : m_listFixtures) {
         for (int lPart = 0; lPart < lFixture->GetShape()->GetChildCount(); ++lPart) {
-            QueryFixtures(*m_Native->GetWorld(), lFixture->GetAABB(lPart),
+            // A shelved fixture has no place in the tree to read its box from.
+            b2AABB lBox = m_bShelved ? b2AABB{} : lFixture->GetAABB(lPart);
+            if (m_bShelved) {
+                lFixture->GetShape()->ComputeAABB(&lBox, m_Native->GetTransform(), lPart);
+            }
+            QueryFixtures(*m_Native->GetWorld(), lBox,
                           [](b2Fixture& aOther, int /*aPart*/) { aOther.GetBody()->SetAwake(true); });
         }
     }

@@ -88,6 +88,8 @@ private:
     std::uint32_t m_nSeenRevision = 0;
     int m_nPairCount = 0;
     bool m_bShapeStale = true;
+    // Its fixtures are kept out of Box2D's tree, since it only ever meets triggers.
+    bool m_bShelved = false;
 };
 
 } // namespace tumble

@@ -18,6 +18,8 @@ public:
     bool Meet(int aLayer, int aOther) const { return (m_Meeting[IndexOf(aLayer)] & BitOf(aOther)) != 0; }
     bool Push(int aLayer, int aOther) const { return (m_Pushing[IndexOf(aLayer)] & BitOf(aOther)) != 0; }
     bool PushesAny(int aLayer) const { return m_Pushing[IndexOf(aLayer)] != 0; }
+    // The layers that this one meets, one bit each.
+    std::uint32_t MeetingOf(int aLayer) const { return m_Meeting[IndexOf(aLayer)]; }
     void Set(int aLayer, int aOther, bool aMeet, bool aPush);
 
     static std::uint32_t BitOf(int aLayer) { return 1U << IndexOf(aLayer); }

@@ -56,6 +56,9 @@ Simulation::Simulation()
     m_Native.SetContactListener(&m_Touches);
     m_Native.SetContactFilter(&m_Touches);
     m_Native.SetDestructionListener(this);
+    b2BodyDef lShelf;
+    lShelf.enabled = false;
+    m_pShelf = m_Native.CreateBody(&lShelf);
 }
 
 void Simulation::RunPhase(Phase aPhase)
@@ -71,6 +74,7 @@ void Simulation::RunPhase(Phase aPhase)
 void Simulation::Step()
 {
     FollowEntities();
+    ChooseShelvedLayers();
     for (Collider* lCollider : m_listColliders) {
         lCollider->Refresh();
     }
@@ -80,6 +84,7 @@ void Simulation::Step()
     for (Body* lBody : m_listBodies) {
         lBody->PrepareStep();
     }
+    OverlapTriggers();
     m_Native.Step(Time::kPhysicsStep, Physics::kVelocityIterations, Physics::kPositionIterations);
     for (Body* lBody : m_listBodies) {
         lBody->RecordStep();
@@ -129,6 +134,130 @@ void Simulation::SweepTriggers(const Body& aBody)
     }
 }
 
+// Two triggers meet where their shapes overlap as the step begins, as Box2D has it for its sensors. In a crowd every
+// person's sight and body probes overlap many others, and Box2D's own bookkeeping of those contacts grows with the
+// square of the crowd; a sweep along x over the triggers that can meet another one does not.
+void Simulation::OverlapTriggers()
+{
+    std::uint32_t lTriggerLayers = 0;
+    for (const Collider* lCollider : m_listColliders) {
+        if (lCollider->m_bTrigger && lCollider->m_Native) {
+            lTriggerLayers |= LayerTable::BitOf(lCollider->GetEntity().GetLayer());
+        }
+    }
+    m_listTriggerPieces.clear();
+    for (Collider* lCollider : m_listColliders) {
+        if (!lCollider->m_bTrigger || !lCollider->m_Native || !lCollider->m_Native->IsEnabled() ||
+            (m_Layers.MeetingOf(lCollider->GetEntity().GetLayer()) & lTriggerLayers) == 0) {
+            continue;
+        }
+        for (b2Fixture* lFixture : lCollider->m_listFixtures) {
+            for (int lPart = 0, lCount = lFixture->GetShape()->GetChildCount(); lPart < lCount; ++lPart) {
+                const int lLayer = lCollider->GetEntity().GetLayer();
+                TriggerPiece& lPiece = m_listTriggerPieces.emplace_back(TriggerPiece{{},
+                                                                                     lFixture,
+                                                                                     lPart,
+                                                                                     lCollider,
+                                                                                     lCollider->m_Native,
+                                                                                     LayerTable::BitOf(lLayer),
+                                                                                     m_Layers.MeetingOf(lLayer)});
+                lFixture->GetShape()->ComputeAABB(&lPiece.box, lCollider->m_Native->GetTransform(), lPart);
+            }
+        }
+    }
+    std::ranges::sort(m_listTriggerPieces, [](const TriggerPiece& aIt, const TriggerPiece& aOther) {
+        return aIt.box.lowerBound.x < aOther.box.lowerBound.x;
+    });
+    // Box2D looks only at pairs of different bodies of which one is dynamic, and updates a contact only while one of
+    // them is awake; otherwise the pair stays as it was.
+    const auto lIsMoving = [](const b2Body& aBody) { return aBody.GetType() != b2_staticBody && aBody.IsAwake(); };
+    const auto lMayMeet = [](const b2Body& aBody, const b2Body& aOther) {
+        if (&aBody == &aOther || (aBody.GetType() != b2_dynamicBody && aOther.GetType() != b2_dynamicBody)) {
+            return false;
+        }
+        for (const b2JointEdge* lJoint = aOther.GetJointList(); lJoint; lJoint = lJoint->next) {
+            if (lJoint->other == &aBody && !lJoint->joint->GetCollideConnected()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    m_listTriggerOverlaps.clear();
+    for (auto lIt = m_listTriggerPieces.begin(); lIt != m_listTriggerPieces.end(); ++lIt) {
+        const b2Body& lBody = *lIt->body;
+        for (auto lOther = std::next(lIt);
+             lOther != m_listTriggerPieces.end() && lOther->box.lowerBound.x <= lIt->box.upperBound.x; ++lOther) {
+            const b2Body& lOtherBody = *lOther->body;
+            if ((lIt->meeting & lOther->layer) == 0 || lOther->box.lowerBound.y > lIt->box.upperBound.y ||
+                lOther->box.upperBound.y < lIt->box.lowerBound.y || !lMayMeet(lBody, lOtherBody) ||
+                !m_Touches.Meet(*lIt->collider, *lOther->collider)) {
+                continue;
+            }
+            const Touches::Key lKey = Touches::KeyOf(*lIt->collider, *lOther->collider);
+            const bool lOverlap = lIsMoving(lBody) || lIsMoving(lOtherBody)
+                                      ? b2TestOverlap(lIt->fixture->GetShape(), lIt->part, lOther->fixture->GetShape(),
+                                                      lOther->part, lBody.GetTransform(), lOtherBody.GetTransform())
+                                      : std::ranges::binary_search(m_listTriggerKeys, lKey);
+            // The older collider comes first, as the older fixture does in Box2D.
+            if (lOverlap && lIt->collider->GetSerial() < lOther->collider->GetSerial()) {
+                m_listTriggerOverlaps.push_back({lKey, lIt->collider, lOther->collider});
+            } else if (lOverlap) {
+                m_listTriggerOverlaps.push_back({lKey, lOther->collider, lIt->collider});
+            }
+        }
+    }
+    std::ranges::sort(m_listTriggerOverlaps, {}, &TriggerOverlap::key);
+    const auto lRepeated = std::ranges::unique(m_listTriggerOverlaps, {}, &TriggerOverlap::key);
+    m_listTriggerOverlaps.erase(lRepeated.begin(), lRepeated.end());
+
+    // Tells the pairs that are new and those that have ended.
+    auto lLast = m_listTriggerKeys.begin();
+    for (const TriggerOverlap& lOverlap : m_listTriggerOverlaps) {
+        for (; lLast != m_listTriggerKeys.end() && *lLast < lOverlap.key; ++lLast) {
+            m_Touches.EndOverlap(*lLast);
+        }
+        if (lLast != m_listTriggerKeys.end() && *lLast == lOverlap.key) {
+            ++lLast;
+        } else {
+            m_Touches.BeginOverlap(*lOverlap.first, *lOverlap.second);
+        }
+    }
+    for (; lLast != m_listTriggerKeys.end(); ++lLast) {
+        m_Touches.EndOverlap(*lLast);
+    }
+    m_listTriggerKeys.clear();
+    std::ranges::transform(m_listTriggerOverlaps, std::back_inserter(m_listTriggerKeys), &TriggerOverlap::key);
+}
+
+// The layers that hold no solid collider and meet only each other.
+void Simulation::ChooseShelvedLayers()
+{
+    LayerMask lShelved = ~LayerMask(0);
+    for (const Collider* lCollider : m_listColliders) {
+        if (!lCollider->m_bTrigger) {
+            lShelved &= ~LayerTable::BitOf(lCollider->GetEntity().GetLayer());
+        }
+    }
+    for (bool lChanged = true; lChanged;) {
+        lChanged = false;
+        for (int lLayer = 0; lLayer < LayerTable::kLayerCount; ++lLayer) {
+            if ((lShelved & LayerTable::BitOf(lLayer)) != 0 && (m_Layers.MeetingOf(lLayer) & ~lShelved) != 0) {
+                lShelved &= ~LayerTable::BitOf(lLayer);
+                lChanged = true;
+            }
+        }
+    }
+    if (std::exchange(m_nShelvedLayers, lShelved) == lShelved) {
+        return;
+    }
+    for (Collider* lCollider : m_listColliders) {
+        if (lCollider->m_Native &&
+            lCollider->m_bShelved != (lCollider->m_bTrigger && IsShelved(lCollider->GetEntity().GetLayer()))) {
+            lCollider->Detach();
+        }
+    }
+}
+
 void Simulation::Add(Body& aBody)
 {
     aBody.m_nDepth = DepthOf(aBody.GetEntity());
@@ -145,15 +274,19 @@ void Simulation::Remove(Body& aBody)
 void Simulation::Add(Collider& aCollider)
 {
     m_listColliders.push_back(&aCollider);
-    if ((m_nRayLayers & LayerTable::BitOf(aCollider.GetEntity().GetLayer())) != 0) {
-        m_listRayTargets.push_back(&aCollider);
+    for (RayTargets& lTargets : m_listRayTargets) {
+        if ((lTargets.layers & LayerTable::BitOf(aCollider.GetEntity().GetLayer())) != 0) {
+            lTargets.colliders.push_back(&aCollider);
+        }
     }
 }
 
 void Simulation::Remove(Collider& aCollider)
 {
     std::erase(m_listColliders, &aCollider);
-    std::erase(m_listRayTargets, &aCollider);
+    for (RayTargets& lTargets : m_listRayTargets) {
+        std::erase(lTargets.colliders, &aCollider);
+    }
 }
 
 void Simulation::Rehome(const Entity& aEntity)
@@ -180,15 +313,22 @@ std::optional<RayHit> Simulation::CastRay(Vec2 aFrom, Vec2 aTo, LayerMask aLayer
     if (aFrom == aTo || !IsFinite(aFrom) || !IsFinite(aTo)) {
         return std::nullopt;
     }
-    if (std::exchange(m_nRayLayers, aLayers) != aLayers) {
-        m_listRayTargets.clear();
-        std::ranges::copy_if(m_listColliders, std::back_inserter(m_listRayTargets), [aLayers](const Collider* aIt) {
+    // A few kinds of ray are cast over and over.
+    constexpr std::size_t kMostKinds = 8;
+    auto lTargets = std::ranges::find(m_listRayTargets, aLayers, &RayTargets::layers);
+    if (lTargets == m_listRayTargets.end()) {
+        if (m_listRayTargets.size() >= kMostKinds) {
+            m_listRayTargets.erase(m_listRayTargets.begin());
+        }
+        RayTargets& lNew = m_listRayTargets.emplace_back(RayTargets{aLayers, {}});
+        std::ranges::copy_if(m_listColliders, std::back_inserter(lNew.colliders), [aLayers](const Collider* aIt) {
             return (aLayers & LayerTable::BitOf(aIt->GetEntity().GetLayer())) != 0;
         });
+        lTargets = std::prev(m_listRayTargets.end());
     }
     b2RayCastInput lRay{ToNative(aFrom), ToNative(aTo), 1};
     std::optional<RayHit> lHit;
-    for (Collider* lCollider : m_listRayTargets) {
+    for (Collider* lCollider : lTargets->colliders) {
         if (!lCollider->m_Native) {
             lCollider->Refresh();
         }

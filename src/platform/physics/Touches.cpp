@@ -3,6 +3,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Contact.h"
 
+#include <algorithm>
 #include <box2d/b2_distance.h>
 
 namespace tumble {
@@ -51,7 +52,7 @@ void Tell(const Entity& aEntity, TouchPhase aPhase, const Contact& aContact)
     }
     const bool lIsTrigger = aContact.own.IsTrigger() || aContact.other.IsTrigger();
     // A hook may add components.
-    for (std::size_t i = 0; i < aEntity.GetAllComponents().size(); ++i) {
+    for (std::size_t i = 0; i < aEntity.GetAllComponents().size(); ++i) { // NOLINT(modernize-loop-convert)
         Component& lComponent = *aEntity.GetAllComponents()[i];
         if (lIsTrigger) {
             lComponent.NotifyTrigger(aPhase, aContact.other);
@@ -74,10 +75,13 @@ void TellSide(TouchPhase aPhase, const Contact& aContact)
 
 bool Touches::ShouldCollide(b2Fixture* aFixture, b2Fixture* aOther)
 {
-    const Collider& lFirst = ColliderOf(*aFixture);
-    const Collider& lSecond = ColliderOf(*aOther);
-    return m_Layers.Meet(lFirst.GetEntity().GetLayer(), lSecond.GetEntity().GetLayer()) &&
-           !m_Ignored.contains(KeyOf(lFirst, lSecond));
+    return !(aFixture->IsSensor() && aOther->IsSensor()) && Meet(ColliderOf(*aFixture), ColliderOf(*aOther));
+}
+
+bool Touches::Meet(const Collider& aCollider, const Collider& aOther) const
+{
+    return m_Layers.Meet(aCollider.GetEntity().GetLayer(), aOther.GetEntity().GetLayer()) &&
+           (m_Ignored.empty() || !m_Ignored.contains(KeyOf(aCollider, aOther)));
 }
 
 void Touches::Ignore(Collider& aCollider, Collider& aOther)
@@ -88,6 +92,21 @@ void Touches::Ignore(Collider& aCollider, Collider& aOther)
 void Touches::Brush(Collider& aCollider, Collider& aOther)
 {
     PairOf(aCollider, aOther).touchedInStep = true;
+}
+
+void Touches::BeginOverlap(Collider& aCollider, Collider& aOther)
+{
+    Pair& lPair = PairOf(aCollider, aOther);
+    ++lPair.contactCount;
+    lPair.touchedInStep = true;
+}
+
+// The pair is gone already when one of the two has been destroyed.
+void Touches::EndOverlap(const Key& aKey)
+{
+    if (const auto lPair = m_Pairs.find(aKey); lPair != m_Pairs.end()) {
+        --lPair->second.contactCount;
+    }
 }
 
 void Touches::BeginContact(b2Contact* aContact)
@@ -141,7 +160,9 @@ void Touches::Report()
         }
         if (!lPair.reported || !IsAtRest(lPair)) {
             Measure(lPair);
-            m_listNotices.push_back({TouchPhase::Stay, lPair});
+            if (!lPair.reported || MayHearStays(lPair)) {
+                m_listNotices.push_back({TouchPhase::Stay, lPair});
+            }
         }
         lPair.passing = lPair.passing || lPair.first->m_bTrigger || lPair.second->m_bTrigger;
         lPair.reported = true;
@@ -150,9 +171,9 @@ void Touches::Report()
     }
     // Ends come first, so that a probe that leaves one thing for the next is left with the next.
     // All that begins in a step is known before anything stays.
-    const auto lRest =
-        std::ranges::stable_partition(m_listNotices, [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
-    std::ranges::stable_partition(lRest, [](const Notice& aIt) { return aIt.phase == TouchPhase::Begin; });
+    const auto lRest = std::stable_partition(m_listNotices.begin(), m_listNotices.end(),
+                                             [](const Notice& aIt) { return aIt.phase == TouchPhase::End; });
+    std::stable_partition(lRest, m_listNotices.end(), [](const Notice& aIt) { return aIt.phase == TouchPhase::Begin; });
     for (const Notice& lNotice : m_listNotices) {
         Deliver(lNotice);
     }
@@ -235,6 +256,25 @@ bool Touches::IsAtRest(const Pair& aPair)
 {
     const auto lIsMoving = [](const Collider* aIt) { return aIt->m_Body && aIt->m_Body->IsAwake(); };
     return !lIsMoving(aPair.first) && !lIsMoving(aPair.second);
+}
+
+// In a crowd most pairs are of probes whose objects do not listen to the steps of a touch.
+bool Touches::MayHearStays(Pair& aPair)
+{
+    if (aPair.unheardAt == Entity::GetMakeupCount()) {
+        return false;
+    }
+    const bool lOfTrigger = aPair.first->IsTrigger() || aPair.second->IsTrigger();
+    const auto lMayHear = [lOfTrigger](const Entity& aEntity) {
+        return std::ranges::any_of(aEntity.GetAllComponents(),
+                                   [lOfTrigger](const auto& aIt) { return aIt->MayHearStays(lOfTrigger); });
+    };
+    if (lMayHear(aPair.first->GetEntity()) || lMayHear(aPair.first->GetOwner()) ||
+        lMayHear(aPair.second->GetEntity()) || lMayHear(aPair.second->GetOwner())) {
+        return true;
+    }
+    aPair.unheardAt = Entity::GetMakeupCount();
+    return false;
 }
 
 void Touches::Deliver(const Notice& aNotice)

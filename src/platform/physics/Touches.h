@@ -13,9 +13,18 @@ namespace tumble {
 // slides from one segment of an outline to the next.
 class Touches final : public b2ContactListener, public b2ContactFilter {
 public:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+
     explicit Touches(const LayerTable& aLayers) : m_Layers(aLayers) {}
 
+    // Two triggers never make a Box2D contact: the simulation finds where they overlap by itself.
     bool ShouldCollide(b2Fixture* aFixture, b2Fixture* aOther) override;
+    // Whether the layers of the two meet and the pair is not ignored.
+    bool Meet(const Collider& aCollider, const Collider& aOther) const;
+    // Two triggers begin or end to overlap, as a Box2D contact of two sensors would.
+    void BeginOverlap(Collider& aCollider, Collider& aOther);
+    void EndOverlap(const Key& aKey);
+    static Key KeyOf(const Collider& aCollider, const Collider& aOther);
     void Ignore(Collider& aCollider, Collider& aOther);
     // The two overlapped at some moment of this step.
     void Brush(Collider& aCollider, Collider& aOther);
@@ -25,8 +34,6 @@ public:
     void Forget(Collider& aCollider);
 
 private:
-    using Key = std::pair<std::uint64_t, std::uint64_t>;
-
     struct Pair {
         Collider* first = nullptr;
         Collider* second = nullptr;
@@ -39,6 +46,8 @@ private:
         bool reported = false;
         // One of them is on its way through the other, a one-way floor.
         bool passing = false;
+        // Nobody heard its steps at this makeup count of the objects, which holds until it changes.
+        std::uint64_t unheardAt = 0;
     };
 
     struct Notice {
@@ -50,12 +59,12 @@ private:
     void EndContact(b2Contact* aContact) override;
     void PreSolve(b2Contact* aContact, const b2Manifold* aOldManifold) override;
 
-    static Key KeyOf(const Collider& aCollider, const Collider& aOther);
     Pair& PairOf(Collider& aCollider, Collider& aOther);
     std::map<Key, Pair>::iterator Erase(std::map<Key, Pair>::iterator aPair);
     static void Measure(Pair& aPair);
     bool IsStillClose(const Pair& aPair) const;
     static bool IsAtRest(const Pair& aPair);
+    static bool MayHearStays(Pair& aPair);
     static void Deliver(const Notice& aNotice);
 
     const LayerTable& m_Layers;

@@ -6,10 +6,27 @@
 #include "platform/graphics/Texture.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <glm/common.hpp>
+#include <link.h>
 
 namespace tumble {
 namespace {
+
+// The graphics driver that the first context brought in stays loaded until the process ends: closing and
+// opening a display again (as the tests do) does not load it anew, and what it keeps for itself stays
+// traceable to it.
+void KeepLoadedLibraries()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* aInfo, size_t, void*) {
+            if (aInfo->dlpi_name != nullptr && aInfo->dlpi_name[0] != '\0') {
+                dlopen(aInfo->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnNoDisplay()
@@ -74,6 +91,7 @@ void Display::Create(const std::string& aTitle, unsigned aFlags)
     if (!m_Context) {
         Fail(std::string("cannot start OpenGL ES 2: ") + SDL_GetError());
     }
+    KeepLoadedLibraries();
 }
 
 void Display::SetIcon(const Texture& aIcon)

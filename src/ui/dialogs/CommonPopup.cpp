@@ -31,7 +31,7 @@ void ShowButton(const Ref<Entity>& aButton, float aX, std::string_view aCaption)
 }
 
 // By value, since the callback may fill this popup anew.
-void CloseAndCall(eFX_SOUND_CLIP aSound, VoidType aCallback)
+void CloseAndCall(eFX_SOUND_CLIP aSound, VoidType aCallback) // NOLINT(performance-unnecessary-value-param)
 {
     FxManager::Instance().FxPlay(aSound);
     UiObjectUtility::Instance().CloseLastUI();

@@ -2,6 +2,7 @@
 
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "world/events/EventUtility.h"
 
@@ -31,6 +32,16 @@ void NoticeMessage::SetTime(float aFadeInTime, float aVisbleTime, float aFadeOut
     m_fNoticeFadeOutTimeLeft = aFadeOutTime;
     m_eSettedEvent = aEvent;
     m_aArrayStrEvent = std::move(aArrayStrEvent);
+}
+
+void NoticeMessage::GiveWay(Vec2 aAt)
+{
+    // Two lines of large words are about this tall.
+    constexpr float kHeight = 100;
+    const Ref<UiRect> lRect = GetComponent<UiRect>();
+    if (m_eSettedEvent == eEVENT::NONE && lRect && std::abs(lRect->GetAnchoredPosition().y - aAt.y) < kHeight) {
+        GetEntity().Destroy();
+    }
 }
 
 void NoticeMessage::OnFrame()

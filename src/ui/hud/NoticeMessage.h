@@ -17,6 +17,9 @@ public:
     static void Describe(TypeBuilder<NoticeMessage>& aType);
 
     void SetTime(float aFadeInTime, float aVisbleTime, float aFadeOutTime, eEVENT aEvent, EventStrings aArrayStrEvent);
+    // Makes room for a message that matters more and is shown at aAt: a notice that posts nothing and would
+    // stand in its way goes at once.
+    void GiveWay(Vec2 aAt);
 
     Ref<UiImage> m_Image;
     Ref<UiImage> m_BackPanel;

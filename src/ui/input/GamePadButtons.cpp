@@ -53,8 +53,8 @@ void GamePadButtons::GamePadDownEvent(std::string_view aEventString)
     if (!lPlayer || !IsPadLive()) {
         return;
     }
-    LogManager::PushString(Format("Press {0}", aEventString));
     if (aEventString == GlobalStatic::GAME_PAD_BUTTON_RIGHT || aEventString == GlobalStatic::GAME_PAD_BUTTON_LEFT) {
+        LogManager::PushString(Format("Press {0}", aEventString));
         lPlayer->m_bDoRight = aEventString == GlobalStatic::GAME_PAD_BUTTON_RIGHT;
         lPlayer->m_bDoLeft = !lPlayer->m_bDoRight;
         RefreshAxes(*lPlayer);
@@ -65,6 +65,11 @@ void GamePadButtons::GamePadDownEvent(std::string_view aEventString)
 
 void GamePadButtons::PressAction(PlayerBase& aPlayer, std::string_view aButton)
 {
+    const bool lKnown = aButton == GlobalStatic::GAME_PAD_BUTTON_A || aButton == GlobalStatic::GAME_PAD_BUTTON_B ||
+                        aButton == GlobalStatic::GAME_PAD_BUTTON_X || aButton == GlobalStatic::GAME_PAD_BUTTON_Y;
+    if (lKnown) {
+        LogManager::PushString(Format("Press {0}", aButton));
+    }
     if (aButton == GlobalStatic::GAME_PAD_BUTTON_A && aPlayer.IsJumpCondition()) {
         m_bJumpButton = true;
         aPlayer.DoJump();
@@ -88,13 +93,21 @@ void GamePadButtons::GamePadUpEvent(std::string_view aEventString)
     if (!IsPadLive()) {
         return;
     }
-    LogManager::PushString(Format("Release {0}", aEventString));
+    const std::string lLine = Format("Release {0}", aEventString);
     if (aEventString == GlobalStatic::GAME_PAD_BUTTON_QUICK_SLOT) {
+        LogManager::PushString(lLine);
         lPlayer->UseQuickSlot();
     } else if (aEventString == GlobalStatic::GAME_PAD_BUTTON_EVENT) {
         lPlayer->RunEvent();
+        LogManager::PushString(lLine);
     } else if (aEventString == GlobalStatic::GAME_PAD_BUTTON_SPECIAL) {
+        LogManager::PushString(lLine);
         lPlayer->DoChangeStance();
+    } else if (aEventString == GlobalStatic::GAME_PAD_BUTTON_RIGHT ||
+               aEventString == GlobalStatic::GAME_PAD_BUTTON_LEFT || aEventString == GlobalStatic::GAME_PAD_BUTTON_A ||
+               aEventString == GlobalStatic::GAME_PAD_BUTTON_B || aEventString == GlobalStatic::GAME_PAD_BUTTON_X ||
+               aEventString == GlobalStatic::GAME_PAD_BUTTON_Y) {
+        LogManager::PushString(lLine);
     }
 }
 

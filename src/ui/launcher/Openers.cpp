@@ -151,7 +151,7 @@ void UiObjectUtility::OpenSkillsInfoUI()
     }
 }
 
-void UiObjectUtility::OpenTrainerSkillsInfoUI(const std::vector<int>& aListTeachersSkillShopIndex)
+void UiObjectUtility::OpenTrainerSkillsInfoUI(const std::vector<int>& alistTeachersSkillShopIndex)
 {
     if (mCurrentSkillTrainerBase) {
         return;
@@ -159,7 +159,7 @@ void UiObjectUtility::OpenTrainerSkillsInfoUI(const std::vector<int>& aListTeach
     mCurrentSkillTrainerBase = OpenUI<SkillsTrainShop>(GlobalStatic::UI_SKILLS_TRAINER_BASE, true);
     if (mCurrentSkillTrainerBase) {
         mCurrentSkillTrainerBase->m_UsingObject = GetPlayer();
-        mCurrentSkillTrainerBase->m_listTeachersSkillShopIndex = aListTeachersSkillShopIndex;
+        mCurrentSkillTrainerBase->m_listTeachersSkillShopIndex = alistTeachersSkillShopIndex;
         mCurrentSkillTrainerBase->SlotsSetup();
     }
 }

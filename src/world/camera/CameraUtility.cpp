@@ -61,7 +61,8 @@ void CameraUtility::SetCameraTarget()
 
 Routine CameraUtility::Pan()
 {
-    while (m_DestCameraTarget && glm::distance(m_DestCameraTarget->GetPosition(), m_NowCameraTargetPos) >= kPanEndDistance) {
+    while (m_DestCameraTarget &&
+           glm::distance(m_DestCameraTarget->GetPosition(), m_NowCameraTargetPos) >= kPanEndDistance) {
         m_bCameraMoving = true;
         const Vec3 lGoal = m_DestCameraTarget->GetPosition();
         const Vec3 lNext = Lerp(m_NowCameraTargetPos, lGoal, Time::RealDelta() * kPanSpeed);
@@ -81,7 +82,8 @@ void CameraUtility::ZoomIn()
 void CameraUtility::ZoomOut()
 {
     StopRoutine(m_ZoomRoutine);
-    m_ZoomRoutine = StartRoutine(Zoom(GlobalStatic::CAMERA_ZOOM_OUT_ORTHO_SIZE, GlobalStatic::CAMERA_ZOOM_OUT_CAMERA_Y));
+    m_ZoomRoutine =
+        StartRoutine(Zoom(GlobalStatic::CAMERA_ZOOM_OUT_ORTHO_SIZE, GlobalStatic::CAMERA_ZOOM_OUT_CAMERA_Y));
 }
 
 Routine CameraUtility::Zoom(float aSize, float aCameraY)
@@ -100,7 +102,9 @@ bool CameraUtility::IsInCameraView(Vec3 aPosition, float aModifyValue) const
     if (!lCamera) {
         return false;
     }
-    const auto lWithin = [aModifyValue](float aFraction) { return aFraction > -aModifyValue && aFraction < 1 + aModifyValue; };
+    const auto lWithin = [aModifyValue](float aFraction) {
+        return aFraction > -aModifyValue && aFraction < 1 + aModifyValue;
+    };
     const Vec3 lAt = lCamera->ToViewport(aPosition);
     return lWithin(lAt.x) && lWithin(lAt.y) && lAt.z > 0;
 }

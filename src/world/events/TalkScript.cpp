@@ -65,7 +65,11 @@ eOBJECT_TALKING_EVENT EventObject::GetTalkingEvent() const
 eEVENT EventObject::GetEvent() const
 {
     if (const NpcContents* lRow = FindCurrentRow()) {
-        return ParseEnum<eEVENT>(lRow->m_strEventType).value_or(eEVENT::NONE);
+        if (const std::optional<eEVENT> lEvent = ParseEnum<eEVENT>(lRow->m_strEventType)) {
+            return *lEvent;
+        }
+        LogManager::PushString("'" + lRow->m_strEventType + "' is no event", eLogType::Error);
+        return eEVENT::NONE;
     }
     LogManager::PushString(DescribeMiss("GetEvent - TalkingIndex", "Not found."), eLogType::Warning);
     return eEVENT::NONE;
@@ -74,13 +78,15 @@ eEVENT EventObject::GetEvent() const
 std::string EventObject::GetTalkingText() const
 {
     const NpcContents* lRow = FindCurrentRow();
-    return lRow ? InCurrentLanguage(lRow->m_strTalkContents) : DescribeMiss("GetTalkingText - TalkingIndex", "Talking Not found.");
+    return lRow ? InCurrentLanguage(lRow->m_strTalkContents)
+                : DescribeMiss("GetTalkingText - TalkingIndex", "Talking Not found.");
 }
 
 std::string EventObject::GetTalkerName() const
 {
     const NpcContents* lRow = FindCurrentRow();
-    return lRow ? InCurrentLanguage(lRow->m_strName) : DescribeMiss("GetTalkerName - TalkingIndex", "TalkerName Not found.");
+    return lRow ? InCurrentLanguage(lRow->m_strName)
+                : DescribeMiss("GetTalkerName - TalkingIndex", "TalkerName Not found.");
 }
 
 std::string EventObject::GetTargetFileName() const

@@ -1,12 +1,12 @@
 #include "world/events/WayPointCampObject.h"
 
-#include "ui/UiObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/Scenes.h"
 #include "platform/objects/TypeBuilder.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/scenes/FadeEventObject.h"
 

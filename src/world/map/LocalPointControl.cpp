@@ -1,11 +1,11 @@
 #include "world/map/LocalPointControl.h"
 
-#include "ui/UiObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "platform/base/Log.h"
 #include "platform/graphics/LineView.h"
 #include "platform/objects/TypeBuilder.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
@@ -47,7 +47,8 @@ void LocalPointControl::OnFrame()
     m_LineRender->points.clear();
     for (const Ref<LocalPointControl>& lNeighbour : GetNeighbours()) {
         m_LineRender->points.push_back(lHere);
-        m_LineRender->points.push_back(lNeighbour && lNeighbour->m_bCanMove ? Vec2(lNeighbour->GetEntity().GetPosition()) : lHere);
+        m_LineRender->points.push_back(
+            lNeighbour && lNeighbour->m_bCanMove ? Vec2(lNeighbour->GetEntity().GetPosition()) : lHere);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "world/map/PlayerPointControl.h"
 
-#include "ui/UIManager.h"
-#include "ui/UiObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "core/audio/FxManager.h"
@@ -17,10 +15,12 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UIManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
-#include "world/rules/Prompts.h"
 #include "world/map/LocalPointControl.h"
 #include "world/map/WorldMapInputBase.h"
+#include "world/rules/Prompts.h"
 #include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
@@ -75,7 +75,8 @@ void PlayerPointControl::OnFirstFrame()
     }
 
     const std::string& lPlace = EventUtility::Instance().mLastLocalPointName;
-    mNowLocalPointControl = GetPart<LocalPointControl>(World::Find(lPlace.empty() ? GlobalStatic::WORLD_MAP_START_POINT : lPlace));
+    mNowLocalPointControl =
+        GetPart<LocalPointControl>(World::Find(lPlace.empty() ? GlobalStatic::WORLD_MAP_START_POINT : lPlace));
     GetEntity().SetLocalScale(Vec3(-kScale, kScale, 1));
     DressFromSave();
     StopDestination();
@@ -165,7 +166,8 @@ void PlayerPointControl::LineCancel()
 void PlayerPointControl::GotoDestination()
 {
     mIsMoveToDest = true;
-    mNormlizedDestDir = Vec3(Normalized(mNowLocalPointControl->m_LaserHit->GetPosition() - GetEntity().GetPosition()), 0);
+    mNormlizedDestDir =
+        Vec3(Normalized(mNowLocalPointControl->m_LaserHit->GetPosition() - GetEntity().GetPosition()), 0);
     FxManager::Instance().FxPlay(eFX_SOUND_CLIP::UI_BUTTON_OK);
     SetState(eOBJECT_STATE::RUN);
     SetAnimatorFlag(GlobalStatic::ANIMATION_STATE_RUN, true);

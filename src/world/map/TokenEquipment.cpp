@@ -76,7 +76,8 @@ void PlayerPointControl::DoChangeRightHand(int aItemIndex, bool /*aDoReSetAnimat
 void PlayerPointControl::DoChangeLeftHand(int aItemIndex, bool /*aDoReSetAnimation*/)
 {
     ShowInHand(m_LeftHandWeaponContoller, aItemIndex, true);
-    if (const auto lView = m_LeftHandWeaponContoller ? m_LeftHandWeaponContoller->GetComponent<SpriteView>() : nullptr) {
+    if (const auto lView =
+            m_LeftHandWeaponContoller ? m_LeftHandWeaponContoller->GetComponent<SpriteView>() : nullptr) {
         lView->SetSortingLayer(GlobalStatic::SORTING_LAYER_RIGHT_HAND_EQUIP);
     }
 }

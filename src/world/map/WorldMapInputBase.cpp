@@ -1,10 +1,10 @@
 #include "world/map/WorldMapInputBase.h"
 
-#include "ui/UiObjectUtility.h"
-#include "ui/travel/WorldMapPlayerInfoBase.h"
 #include "core/CommonObjectUtility.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/ui/UiText.h"
+#include "ui/UiObjectUtility.h"
+#include "ui/travel/WorldMapPlayerInfoBase.h"
 #include "world/events/EventUtility.h"
 #include "world/map/LocalPointControl.h"
 #include "world/map/PlayerPointControl.h"

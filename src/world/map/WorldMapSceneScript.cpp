@@ -1,6 +1,5 @@
 #include "world/map/WorldMapSceneScript.h"
 
-#include "ui/UiObjectUtility.h"
 #include "core/CommonGameEngine.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
@@ -9,6 +8,7 @@
 #include "core/resources/DynamicBatchUtility.h"
 #include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/map/LocalPointControl.h"
 #include "world/map/PlayerPointControl.h"
@@ -59,7 +59,8 @@ void WorldMapSceneScript::PlaceToken()
     if (!GetPart<LocalPointControl>(World::Find(lPlace))) {
         lPlace = GlobalStatic::WORLD_MAP_START_POINT;
     }
-    m_PlayerPoint = DynamicBatchUtility::Instance().BatchingResource("Game/Gui/Prefabs/WorldMap/PlayerPointObject", World::Find(lPlace)->GetPosition(), "PlayerPointObject");
+    m_PlayerPoint = DynamicBatchUtility::Instance().BatchingResource(
+        "Game/Gui/Prefabs/WorldMap/PlayerPointObject", World::Find(lPlace)->GetPosition(), "PlayerPointObject");
     CommonObjectUtility::Instance().InitWorldMapPlayerPointObject();
     m_PlayerPoint->GetComponent<PlayerPointControl>()->SetState(eOBJECT_STATE::NONE);
 }

@@ -1,13 +1,14 @@
 #include "world/rules/Prompts.h"
 
-#include "ui/UiObjectUtility.h"
 #include "data/ConstStringsManager.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
 void TellPlayer(const std::string& aText, GameTime aTime)
 {
-    UiObjectUtility::Instance().OpenOkPopup(aText, ConstString("OK"), eEVENT::NONE, false, {}, aTime == GameTime::Frozen);
+    UiObjectUtility::Instance().OpenOkPopup(aText, ConstString("OK"), eEVENT::NONE, false, {},
+                                            aTime == GameTime::Frozen);
 }
 
 void TellPlayerPlainly(const std::string& aText)
@@ -17,12 +18,14 @@ void TellPlayerPlainly(const std::string& aText)
 
 void AskPlayer(const std::string& aText, eEVENT aEvent, EventStrings aStrings, GameTime aTime)
 {
-    UiObjectUtility::Instance().OpenYesOrNoPopup(aText, ConstString("OK"), ConstString("NO"), aEvent, false, std::move(aStrings), aTime == GameTime::Frozen, {}, {});
+    UiObjectUtility::Instance().OpenYesOrNoPopup(aText, ConstString("OK"), ConstString("NO"), aEvent, false,
+                                                 std::move(aStrings), aTime == GameTime::Frozen, {}, {});
 }
 
 void AskPlayer(const std::string& aText, VoidType aOnYes, GameTime aTime)
 {
-    UiObjectUtility::Instance().OpenYesOrNoPopup(aText, ConstString("OK"), ConstString("NO"), eEVENT::NONE, false, {}, aTime == GameTime::Frozen, std::move(aOnYes), {});
+    UiObjectUtility::Instance().OpenYesOrNoPopup(aText, ConstString("OK"), ConstString("NO"), eEVENT::NONE, false, {},
+                                                 aTime == GameTime::Frozen, std::move(aOnYes), {});
 }
 
 } // namespace tumble

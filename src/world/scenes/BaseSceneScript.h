@@ -34,7 +34,8 @@ protected:
     static Ref<Entity> BatchSun();
     // Makes the template of that name, and gives it and its children "Bg0", "Bg1" and so on their sprites.
     // All lie under "Game/Bg/".
-    static Ref<Entity> BatchSky(const std::string& aName, std::string_view aBaseSprite, std::initializer_list<const char*> aLayerSprites);
+    static Ref<Entity> BatchSky(const std::string& aName, std::string_view aBaseSprite,
+                                std::initializer_list<const char*> aLayerSprites);
 
 private:
     void OnFirstFrame() override { Initialize(); }

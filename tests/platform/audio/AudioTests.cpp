@@ -1,9 +1,12 @@
 #include "support/WorldTest.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/content/Resources.h"
 
+#include <cmath>
+#include <numeric>
 #include <set>
 
 namespace tumble {
@@ -60,18 +63,32 @@ TEST_F(Audio, WithoutSpeakersASoundStillTakesItsTime)
     EXPECT_FALSE(lSource->IsPlaying());
 }
 
-TEST(ContentSounds, NoneIsSilentClippedOrACopyAndTunesAreLong)
+TEST(ContentSounds, NoneIsSilentClippedLopsidedOrACopyAndTunesAreLongWithNoSilentSeam)
 {
     std::set<std::vector<std::int16_t>> lSeen;
     for (const std::string& lFile : Resources::ListFiles(".ogg")) {
         const AssetRef<SoundClip> lClip = Resources::Load<SoundClip>(lFile.substr(0, lFile.rfind('.')));
-        const std::vector<std::int16_t> lValues = lClip->Decode().values;
+        const SoundClip::Samples lDecoded = lClip->Decode();
+        const std::vector<std::int16_t>& lValues = lDecoded.values;
         const auto [lLeast, lMost] = std::minmax_element(lValues.begin(), lValues.end());
         const int lPeak = std::max<int>(-*lLeast, *lMost);
         EXPECT_GT(lPeak, 1500) << lFile;
         EXPECT_LT(lPeak, 31000) << lFile;
         EXPECT_TRUE(lSeen.insert(lValues).second) << lFile;
-        EXPECT_GE(lClip->GetLength(), lFile.starts_with("Game/Sound/music") ? 45 : 0.03) << lFile;
+        // A wave that leans to one side of silence thumps as it starts and stops.
+        const double lMean = std::accumulate(lValues.begin(), lValues.end(), 0.0) / double(lValues.size());
+        const double lPower = std::inner_product(lValues.begin(), lValues.end(), lValues.begin(), 0.0);
+        EXPECT_LT(std::abs(lMean), 0.1 * std::sqrt(lPower / double(lValues.size()))) << lFile;
+        const bool lIsTune = lFile.starts_with("Game/Sound/music");
+        EXPECT_GE(lClip->GetLength(), lIsTune ? 45 : 0.03) << lFile;
+        if (lIsTune) {
+            // It plays round and round, so neither end of it may fall silent.
+            const auto lQuarter = std::ptrdiff_t(lDecoded.rate * lDecoded.channels / 4);
+            for (const auto lEnd : {lValues.begin(), lValues.end() - lQuarter}) {
+                const double lEnergy = std::inner_product(lEnd, lEnd + lQuarter, lEnd, 0.0);
+                EXPECT_GT(std::sqrt(lEnergy / double(lQuarter)), 300) << lFile;
+            }
+        }
     }
     EXPECT_FALSE(lSeen.empty());
 }

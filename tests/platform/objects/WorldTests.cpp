@@ -116,6 +116,50 @@ TEST_F(Objects, HooksRunInCreationOrderAndSurviveEachOther)
     EXPECT_EQ(TakeErrors(), 2);
 }
 
+// Writes down each hook and routine step it is given, in the order the frame gives them.
+class Diary final : public Component {
+public:
+    static void Describe(TypeBuilder<Diary>& /*aType*/) {}
+
+    Routine Keep()
+    {
+        co_await NextFrame{};
+        sHeard.emplace_back("routine");
+        co_await EndOfFrame{};
+        sHeard.emplace_back("frame end");
+    }
+
+    bool doomed = false;
+
+private:
+    void OnCreate() override { sHeard.emplace_back("create"); }
+    void OnFirstFrame() override { sHeard.emplace_back("first frame"); }
+    void OnPhysicsStep() override { sHeard.emplace_back("step"); }
+    void OnFrame() override
+    {
+        sHeard.emplace_back("frame");
+        if (doomed) {
+            GetEntity().Destroy();
+        }
+    }
+    void OnLateFrame() override { sHeard.emplace_back("late"); }
+    void OnDestroy() override { sHeard.emplace_back("destroyed"); }
+};
+
+TEST_F(Objects, AFrameRunsItsPhasesInOrder)
+{
+    RegisterTypes<Diary>();
+    const Ref<Diary> lDiary = World::Create("Diary")->AddComponent<Diary>();
+    sHeard.emplace_back("added");
+    lDiary->StartRoutine(lDiary->Keep());
+    m_World->RunFrame(0.025F);
+    EXPECT_THAT(Heard(),
+                ElementsAre("create", "added", "first frame", "step", "frame", "routine", "late", "frame end"));
+    lDiary->doomed = true;
+    m_World->RunFrame(0.01F);
+    EXPECT_THAT(Heard(), ElementsAre("frame", "late", "destroyed"));
+}
+
 TEST_F(Objects, PhysicsStepsFollowGameTimeWithCappedCatchUp)
 {
     const auto lWitness = Add("A");

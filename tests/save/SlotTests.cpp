@@ -1,0 +1,135 @@
+#include "core/CommonObjectUtility.h"
+#include "platform/base/Strings.h"
+#include "support/TablesTest.h"
+#include "world/events/EventObject.h"
+#include "world/events/EventUtility.h"
+
+namespace tumble {
+
+namespace {
+
+class Slot : public TablesTest {
+protected:
+    static SaveData& Record() { return Slots().GetCurrentSaveData(); }
+
+    // A talking object of this scene, already part way through its script.
+    static Ref<EventObject> Talker(const std::string& aFileName, int aBox, int aLine, const char* aTag = "Untagged")
+    {
+        const Ref<EventObject> lObject =
+            Make("{tag: " + std::string(aTag) + ", EventObject: {m_strFileName: " + aFileName + "}}")
+                ->GetComponent<EventObject>();
+        lObject->m_nTalkBoxindex = aBox;
+        lObject->m_nIndex = aLine;
+        EventUtility::Instance().mListEventObjectBase.push_back(lObject);
+        return lObject;
+    }
+};
+
+TEST_F(Slot, ANewRecordAndANewGameStartAsTheyShould)
+{
+    const std::string lJson = PlayerDataManager::DataToJson(SaveData());
+    for (const char* lPart :
+         {R"("mWorldMapClearData":[0,0],"mItemCount":0,)",
+          R"("mSelectedQuickSkillSlotIndex":-1,"mEquipmentItemIndexData":[0,0,0,0,0,0,0,0],)"
+          R"("mEquipmentItemSlotNumbers":[0,0,0,0,0,0,0,0],)",
+          R"("mWayPointName":"","mLastLocalName":"","mIsTutorialOpen":false,"mLastSaveDateTime":""})"}) {
+        EXPECT_NE(lJson.find(lPart), std::string::npos) << lPart << " in " << lJson;
+    }
+
+    Slots().SetBelief(7);
+    Slots().DefaultSetting();
+    const ObjectData& lStats = Record().mObjectData;
+    EXPECT_FALSE(lStats.mName.empty());
+    EXPECT_EQ(std::tuple(lStats.mGold, lStats.mLevel, lStats.mNextLevelExp, lStats.mBelief, lStats.mBreadStyle),
+              std::tuple(100, 1, 100, 7, -1));
+    EXPECT_EQ(std::tuple(lStats.mMaxHp, lStats.mHp, lStats.mMaxMp, lStats.mMaxStamina),
+              std::tuple(100, 100, 100, 100.0F));
+    EXPECT_EQ(Record().mListPlayerHavingItemIndex, std::vector{0});
+    EXPECT_EQ(Record().mListPlayerHavingItemEnchantType, std::vector{3});
+    EXPECT_EQ(Record().mListPlayerHavingSkillIndex, std::vector{0});
+    EXPECT_EQ(Record().mEquipmentItemIndexData, (EquipmentNumbers{-1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_TRUE(Slots().IsWorldMapClear(eWORLD_LOCAL::LandOfResistance));
+    EXPECT_FALSE(Slots().IsWorldMapClear(eWORLD_LOCAL::LegendaryNavalBase));
+}
+
+TEST_F(Slot, EachSetterKeepsItsOwnLimits)
+{
+    Slots().SetMaxHP(50);
+    Slots().SetMaxMP(40);
+    Slots().SetMaxStamina(30);
+    const std::tuple<const char*, std::function<void()>, std::function<float()>, float> lCases[] = {
+        {"gold below 0", [] { Slots().SetGold(-5); }, [] { return Slots().GetGold(); }, 0},
+        {"gold spent past 0", [] { Slots().SetAddGold(-500); }, [] { return Slots().GetGold(); }, 0},
+        {"HP above its maximum", [] { Slots().SetHP(80); }, [] { return Slots().GetHP(); }, 50},
+        {"MP added past its maximum", [] { Slots().SetAddMP(90); }, [] { return Slots().GetMP(); }, 40},
+        {"stamina set above its maximum", [] { Slots().SetStamina(45); }, [] { return Slots().GetStamina(); }, 45},
+        {"stamina added past its maximum", [] { Slots().SetAddStamina(1); }, [] { return Slots().GetStamina(); }, 30},
+        {"stamina taken below 0", [] { Slots().SetAddStamina(-99); }, [] { return Slots().GetStamina(); }, 0},
+        {"experience lost below 0", [] { Slots().SetAddExp(-3); }, [] { return Slots().GetExp(); }, -3},
+    };
+    for (const auto& [lWhat, lSet, lGet, lExpected] : lCases) {
+        lSet();
+        EXPECT_EQ(lGet(), lExpected) << lWhat;
+    }
+}
+
+TEST_F(Slot, SavingWithoutAPlayerRefreshesOnlyTheSharedListsAndTheTime)
+{
+    Slots().DefaultSetting();
+    Slots().SetGold(77);
+    Record().mQuickSkillIndexs = {0};
+    Record().mSelectedQuickSkillSlotIndex = 0;
+    const auto lLife = std::make_shared<LibraryData>();
+    EventUtility::Instance().mListLibraryData = {lLife};
+    CommonObjectUtility::Instance().mRealTimeSpwanObjectData = {lLife};
+
+    Slots().SavePlayData();
+    EXPECT_EQ(Slots().GetGold(), 77);
+    EXPECT_EQ(Record().mQuickSkillIndexs, std::vector{0});
+    EXPECT_EQ(Record().mListLibraryData.at(0), lLife);
+    EXPECT_EQ(Record().mRealTimeSpwanObjectData.at(0), lLife);
+    EXPECT_EQ(Record().mLastSaveDateTime, "2026-05-01 12:00");
+
+    std::vector<std::shared_ptr<SkillBase>> lNoSkills;
+    Record().SetSkillData(lNoSkills, 4, {});
+    EXPECT_EQ(Record().mSelectedQuickSkillSlotIndex, 0) << "an empty quick slot list selects slot 0";
+}
+
+TEST_F(Slot, ANewCharacterWearsItsFirstRowsInSlotOrder)
+{
+    Slots().DefaultSetting();
+    Slots().InGamePlayDataSaveWithDefaultGame({525, -1, 0, 526, -1, -1, -1, 529});
+    EXPECT_EQ(Record().mEquipmentItemSlotNumbers, (EquipmentNumbers{0, -1, 1, 2, -1, -1, -1, 3}));
+    EXPECT_TRUE(Slots().IsExistSaveData());
+}
+
+TEST_F(Slot, TalkProgressKeepsWhatOtherScenesStored)
+{
+    Record().mEventProgressData = {{"Ferryman", 2, 1, 1, "Fortress"}, {"Elder", 0, 0, 0, ""}, {"Elder", 1, 3, 0, ""}};
+    const Ref<EventObject> lElder = Talker("Elder", 0, 0);
+    const Ref<EventObject> lBundle = Talker("Bundle", 0, 0, "Item");
+    Slots().LoadEventData();
+    EXPECT_EQ(std::pair(lElder->m_nTalkBoxindex, lElder->m_nIndex), std::pair(1, 3)) << "the later entry wins";
+    EXPECT_TRUE(lBundle->GetEntity().IsActive());
+
+    lElder->m_nTalkBoxindex = 4;
+    lBundle->m_nFlag = 1;
+    Slots().EventDataSave();
+    Slots().EventTargetDataSave("Ferryman", 5, 6);
+    std::vector<std::string> lEntries;
+    for (const EventProgressData& lEntry : Record().mEventProgressData) {
+        lEntries.push_back(
+            Format("{0} {1} {2} {3}", lEntry.mFileName, lEntry.mTalkBoxindex, lEntry.mIndex, lEntry.mFlag));
+    }
+    EXPECT_EQ(lEntries, (std::vector<std::string>{"Ferryman 6 5 1", "Elder 0 0 0", "Elder 4 3 0", "Bundle 0 0 1"}));
+
+    Slots().LoadEventData();
+    EXPECT_FALSE(lBundle->GetEntity().IsActive()) << "a pickup that was taken stays away";
+    Slots().ResetEventData();
+    EXPECT_EQ(std::tuple(lElder->m_nTalkBoxindex, lElder->m_nIndex, lBundle->m_nFlag), std::tuple(0, 0, 0));
+    EXPECT_EQ(Record().mEventProgressData.size(), 4U);
+}
+
+} // namespace
+
+} // namespace tumble
