@@ -1,6 +1,8 @@
 #include "core/audio/FxSoundClip.h"
 #include "platform/graphics/SpriteView.h"
+#include "platform/objects/World.h"
 #include "support/FieldTest.h"
+#include "ui/hud/NoticeMessage.h"
 
 namespace tumble {
 namespace {
@@ -169,6 +171,23 @@ TEST_F(Damage, AKilledPlayerStaysDeadAndIsSoonInAFreshField)
     EXPECT_FALSE(lFallen);
     EXPECT_EQ(Lost(), 0);
     Play("expect save.mListLibraryData.length == 0");
+}
+
+TEST_F(Damage, TheSayingOfADeathTakesThePlaceOfTheOneThatOpenedTheField)
+{
+    const std::vector<Ref<NoticeMessage>> lOpening = World::FindAll<NoticeMessage>();
+    ASSERT_EQ(lOpening.size(), 1U) << "the field opens with a saying";
+    Hit(100000);
+    std::size_t lMostShown = 0;
+    bool lDeathSaid = false;
+    for (int i = 0; i < 600 && !lDeathSaid; ++i) {
+        Play("frames 1");
+        const std::vector<Ref<NoticeMessage>> lShown = World::FindAll<NoticeMessage>();
+        lMostShown = std::max(lMostShown, lShown.size());
+        lDeathSaid = std::ranges::any_of(lShown, [&](const auto& aNotice) { return aNotice != lOpening[0]; });
+    }
+    EXPECT_TRUE(lDeathSaid);
+    EXPECT_EQ(lMostShown, 1U);
 }
 
 TEST_F(Damage, AHitOnALadderKnocksThePlayerOffIt)

@@ -65,6 +65,18 @@ TEST_F(Voices, OnlyThePlayersOwnYellTakesHerVoice)
     EXPECT_EQ(Play("sounds")["sounds"].ToJson(), R"(["Game/Sound/fx/PLAYER_YELL_F","Game/Sound/fx/PLAYER_YELL_M"])");
 }
 
+TEST_F(Voices, AWomanYellsAndCriesInHerOwnVoiceWhereHerMovesNameAMans)
+{
+    Play("sounds");
+    for (const eGENDER lGender : {eGENDER::FEMALE, eGENDER::MALE}) {
+        Player().m_eGender = lGender;
+        Player().PlayFxSoundClip(eFX_SOUND_CLIP::PLAYER_YELL_M);
+        Player().PlayFxSoundClip(eFX_SOUND_CLIP::PLAYER_DAMEGE_M);
+    }
+    EXPECT_EQ(Play("sounds")["sounds"].ToJson(), R"(["Game/Sound/fx/PLAYER_YELL_F","Game/Sound/fx/PLAYER_DAMEGE_F",)"
+                                                 R"("Game/Sound/fx/PLAYER_YELL_M","Game/Sound/fx/PLAYER_DAMEGE_M"])");
+}
+
 } // namespace
 
 } // namespace tumble

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Spines, NamesRunDownByCharacter)
 {
-    EXPECT_EQ(VerticalText("김a돌"), "김\na\n돌\n");
+    EXPECT_EQ(VerticalText("김a돌"), "김\na\n돌");
 }
 
 class Shelf : public FieldTest {

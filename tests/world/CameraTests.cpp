@@ -60,7 +60,7 @@ TEST_F(Cameras, FollowsAFastTokenThatStillStopsOnItsMarker)
     lToken.mMapMoveSpeed = 37;
 
     // A tap on the own place takes the choice back.
-    Play("key rightArrow\nsee GO 1\ntouch 1 down 480 320\nframes 1\ntouch 1 up 480 320\nsee ENTER 1");
+    Play("key rightArrow\nsee \"Set Out\" 1\ntouch 1 down 480 320\nframes 1\ntouch 1 up 480 320\nsee Enter 1");
     Play("touch 1 down 810 450\nframes 1\ntouch 1 up 810 450\ntap WorldMapInputBase.GotoTravelOrEnter");
     Play("see \"Place : Old Naval Base\" 30");
     EXPECT_LT(glm::distance(Vec2(Eye()), Vec2(World::Find("LegendaryNavalBase")->GetPosition())), 0.03F);

@@ -294,8 +294,13 @@ void CharacterObject::PlayVoice(eFX_SOUND_CLIP aMale, eFX_SOUND_CLIP aFemale)
 
 void CharacterObject::PlayFxSoundClip(eFX_SOUND_CLIP aSoundClip)
 {
-    const bool lHerCry = aSoundClip == eFX_SOUND_CLIP::PLAYER_DAMEGE_M && m_eGender == eGENDER::FEMALE;
-    PlaySoundAt(lHerCry ? eFX_SOUND_CLIP::PLAYER_DAMEGE_F : aSoundClip, GetEntity());
+    // The clips name a man's cry and yell; a woman makes her own.
+    if (m_eGender == eGENDER::FEMALE && aSoundClip == eFX_SOUND_CLIP::PLAYER_DAMEGE_M) {
+        aSoundClip = eFX_SOUND_CLIP::PLAYER_DAMEGE_F;
+    } else if (m_eGender == eGENDER::FEMALE && aSoundClip == eFX_SOUND_CLIP::PLAYER_YELL_M) {
+        aSoundClip = eFX_SOUND_CLIP::PLAYER_YELL_F;
+    }
+    PlaySoundAt(aSoundClip, GetEntity());
 }
 
 void CharacterObject::Down(float aPower)

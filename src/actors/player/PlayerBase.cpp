@@ -17,6 +17,7 @@
 #include "ui/UIManager.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/hud/GuageBar.h"
+#include "ui/hud/NoticeMessage.h"
 #include "world/camera/CameraUtility.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
@@ -193,8 +194,13 @@ void PlayerBase::AfterDie()
 {
     CommonGameEngine::Instance().mLastSceneName = Scenes::GetActiveName();
     const std::string lSaying = ConstString("WiseSaying_" + ToText(Random::Range(0, kWiseSayingCount)));
+    constexpr Vec2 kAt(0, -200);
+    // The saying that opens the field may still be there after a short life.
+    for (const Ref<NoticeMessage>& lShown : World::FindAll<NoticeMessage>()) {
+        lShown->GiveWay(kAt);
+    }
     const Ref<Entity> lNotice = UiObjectUtility::Instance().OpenNoticeMessage(
-        colors::kRed, 50, lSaying, {0, -200}, nullptr, {50, 100, 50}, eEVENT::DO_GAME_OVER, {}, true);
+        colors::kRed, 50, lSaying, kAt, nullptr, {50, 100, 50}, eEVENT::DO_GAME_OVER, {}, true);
     // Red words on a picture that turns red need a pale edge.
     if (const Ref<UiText> lText = lNotice ? lNotice->GetComponentBelow<UiText>() : nullptr) {
         lText->SetOutlineColor(kPaperColor);

@@ -24,7 +24,10 @@ std::string VerticalText(std::string_view aText)
     }
     std::u32string lColumn;
     for (const char32_t lCharacter : lName) {
-        lColumn += {lCharacter, U'\n'};
+        if (!lColumn.empty()) {
+            lColumn += U'\n';
+        }
+        lColumn += lCharacter;
     }
     return EncodeUtf8(lColumn);
 }
