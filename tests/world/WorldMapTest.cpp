@@ -27,7 +27,7 @@ TEST_F(WorldMapTest, AClosedPlaceCannotBeChosenByKeyOrByTap)
 {
     GoToMap();
     EXPECT_EQ(Standing(), "LandOfResistance");
-    Play("key rightArrow\nkey downArrow\ntouch 1 down 810 450\nframes 1\ntouch 1 up 810 450\nframes 2\nsee ENTER 1");
+    Play("key rightArrow\nkey downArrow\ntouch 1 down 810 450\nframes 1\ntouch 1 up 810 450\nframes 2\nsee Enter 1");
     EXPECT_FALSE(Token().mSelectedLocalPointControl);
     EXPECT_FALSE(Token().mNowLocalPointControl->m_LaserHit);
 }
@@ -36,11 +36,11 @@ TEST_F(WorldMapTest, AKeyPressedOnTheWayCountsFromTheNextPlace)
 {
     PlayerDataManager::Instance().SetWorldMapPoint(eWORLD_LOCAL::LegendaryNavalBase, 1);
     GoToMap();
-    Play("key rightArrow\nsee GO 1\ntap WorldMapInputBase.GotoTravelOrEnter");
+    Play("key rightArrow\nsee \"Set Out\" 1\ntap WorldMapInputBase.GotoTravelOrEnter");
     ASSERT_TRUE(Token().mIsMoveToDest);
     Play("key upArrow");
     EXPECT_TRUE(Token().mIsMoveToDest);
-    Play("see \"Place : Old Naval Base\" 300\nframes 2\nsee GO 1");
+    Play("see \"Place : Old Naval Base\" 300\nframes 2\nsee \"Set Out\" 1");
     EXPECT_EQ(Standing(), "LegendaryNavalBase");
     EXPECT_EQ(Token().mSelectedLocalPointControl->m_strSceneName, "LandOfResistance");
 }
