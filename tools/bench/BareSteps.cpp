@@ -69,6 +69,7 @@ Lengths MeasureBareSteps(int aBodies, int aSteps)
     AddBox(lGround, 200, 1, {0, -0.5F}, kGround, kSolid | kGroundProbe, false);
 
     std::vector<b2Body*> lWalkers;
+    lWalkers.reserve(std::size_t(aBodies));
     for (int i = 0; i < aBodies; ++i) {
         lWalkers.push_back(&AddWalker(*lWorld, {kFrom + lWidth * float(i) / float(aBodies), 0.3F}));
     }
