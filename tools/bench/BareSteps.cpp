@@ -60,8 +60,8 @@ b2Body& AddWalker(b2World& aWorld, b2Vec2 aAt)
 
 Lengths MeasureBareSteps(int aBodies, int aSteps)
 {
-    constexpr float kFrom = 9;
-    constexpr float kWidth = 12;
+    constexpr float kFrom = 0;
+    const float lWidth = CrowdWidth(100, false);
     constexpr int kWarmUp = 50;
     auto lWorld = std::make_unique<b2World>(b2Vec2(0, -9.81F));
     b2BodyDef lGroundDefinition;
@@ -69,8 +69,9 @@ Lengths MeasureBareSteps(int aBodies, int aSteps)
     AddBox(lGround, 200, 1, {0, -0.5F}, kGround, kSolid | kGroundProbe, false);
 
     std::vector<b2Body*> lWalkers;
+    lWalkers.reserve(std::size_t(aBodies));
     for (int i = 0; i < aBodies; ++i) {
-        lWalkers.push_back(&AddWalker(*lWorld, {kFrom + kWidth * float(i) / float(aBodies), 0.3F}));
+        lWalkers.push_back(&AddWalker(*lWorld, {kFrom + lWidth * float(i) / float(aBodies), 0.3F}));
     }
     Lengths lLengths;
     for (int lStep = 0; lStep < kWarmUp + aSteps; ++lStep) {

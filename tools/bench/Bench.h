@@ -33,12 +33,15 @@ struct Figure {
 // Where the step scripts of the play-throughs are.
 std::string StepsFolder();
 
-// A step of 0.02 s of a bare Box2D world: a long ground, and that many bodies walking to and fro along the same
-// stretch as the people of the field figures, each with a solid body and five sensors.
+// A step of 0.02 s of a bare Box2D world: a long ground, and that many bodies walking to and fro along the stretch
+// of a crowd of 100, each with a solid body and five sensors.
 Lengths MeasureBareSteps(int aBodies, int aSteps);
 
-// The frame without drawing on the royal road, with that many people walking near the player.
-Lengths MeasureCrowd(int aPeople, int aFrames, int* aWalking = nullptr);
+// How wide a crowd of that many stands: as densely as 100, or else on the stretch of 100.
+float CrowdWidth(int aPeople, bool aAsDense);
+// The frame without drawing on the royal road, with that many people walking around the player, all of them where
+// people think.
+Lengths MeasureCrowd(int aPeople, float aWidth, int aFrames, int* aWalking = nullptr);
 
 // What each kind of object that should rest costs a frame, as the difference that 400 of them make, in ms.
 struct Resting {

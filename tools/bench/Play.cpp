@@ -20,8 +20,8 @@ namespace tumble::bench {
 namespace {
 
 constexpr int kWarmUp = 120;
-// The crowd stands from this far behind the player to as far ahead, all of it in the camera's view.
-constexpr float kCrowdReach = 6;
+// How wide a crowd of 100 stands, centred on the player, all of it where people think.
+constexpr float kHundredWide = 9;
 
 Vec2 PlayerAt()
 {
@@ -40,10 +40,10 @@ std::vector<Ref<Entity>> Spawn(playtest::Driver& aGame, std::string_view aTempla
     return lMade;
 }
 
-std::vector<Ref<Entity>> SpawnCrowd(playtest::Driver& aGame, int aPeople)
+std::vector<Ref<Entity>> SpawnCrowd(playtest::Driver& aGame, int aPeople, float aWidth)
 {
-    const Vec2 lFrom = PlayerAt() + Vec2(-kCrowdReach, 0.04F);
-    return Spawn(aGame, "Game/Fields/People/Person", "Citizen:Farmer", aPeople, lFrom, 2 * kCrowdReach);
+    const Vec2 lFrom = PlayerAt() + Vec2(-aWidth / 2, 0.04F);
+    return Spawn(aGame, "Game/Fields/People/Person", "Citizen:Farmer", aPeople, lFrom, aWidth);
 }
 
 Lengths TimeFrames(playtest::Driver& aGame, int aFrames)
@@ -72,10 +72,15 @@ std::string ShotState()
 
 } // namespace
 
-Lengths MeasureCrowd(int aPeople, int aFrames, int* aWalking)
+float CrowdWidth(int aPeople, bool aAsDense)
+{
+    return aAsDense ? kHundredWide * float(aPeople) / 100 : kHundredWide;
+}
+
+Lengths MeasureCrowd(int aPeople, float aWidth, int aFrames, int* aWalking)
 {
     auto lGame = StartNewGame();
-    SpawnCrowd(*lGame, aPeople);
+    SpawnCrowd(*lGame, aPeople, aWidth);
     lGame->RunFrames(kWarmUp);
     Lengths lLengths = TimeFrames(*lGame, aFrames);
     if (aWalking) {
@@ -97,7 +102,7 @@ Resting MeasureResting(int aFrames)
     lResting.field = QuickestMean(*lGame, aFrames);
 
     // People far from the player, switched off as the field does with those out of view.
-    std::vector<Ref<Entity>> lPeople = SpawnCrowd(*lGame, kCount);
+    std::vector<Ref<Entity>> lPeople = SpawnCrowd(*lGame, kCount, kHundredWide);
     for (const Ref<Entity>& lPerson : lPeople) {
         lPerson->SetActive(false);
     }
@@ -107,9 +112,9 @@ Resting MeasureResting(int aFrames)
         lPerson->Destroy();
     }
 
-    const Vec2 lFrom = PlayerAt() + Vec2(-kCrowdReach, 1);
+    const Vec2 lFrom = PlayerAt() + Vec2(-kHundredWide / 2, 1);
     std::vector<Ref<Entity>> lEmitters =
-        Spawn(*lGame, "Game/Objects/Particles/BleedingLouder_Center", "Resting", kCount, lFrom, 2 * kCrowdReach);
+        Spawn(*lGame, "Game/Objects/Particles/BleedingLouder_Center", "Resting", kCount, lFrom, kHundredWide);
     for (const Ref<Entity>& lEmitter : lEmitters) {
         lEmitter->GetComponent<ParticleEmitter>()->Stop();
         lEmitter->GetComponent<ParticleEmitter>()->Clear();

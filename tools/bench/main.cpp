@@ -90,15 +90,19 @@ void PrintCrowds(int aFrames)
            fmt::format("the quickest mean of {0} runs of {1} steps; a measure, not a limit", kRuns, aFrames / kRuns),
            true});
     int lWalking = 0;
-    const Lengths lHundred = MeasureCrowd(100, aFrames, &lWalking);
+    const Lengths lHundred = MeasureCrowd(100, CrowdWidth(100, false), aFrames, &lWalking);
     const double lHundredMean = lHundred.QuickestMean(kRuns);
-    Print({"frame with 100 people awake and walking", lHundredMean, 2 * lBareMean, "ms",
-           fmt::format("quickest mean, twice the bare step; {0} walking; mean {1:.3f} ms, p99 {2:.3f} ms", lWalking,
-                       lHundred.Mean(), lHundred.Share(0.99))});
-    const Lengths lFourHundred = MeasureCrowd(400, aFrames, &lWalking);
-    Print({"frame with 400 people awake and walking", lFourHundred.QuickestMean(kRuns), 5 * lHundredMean, "ms",
-           fmt::format("quickest mean, five times 100; {0} walking; mean {1:.3f} ms, p99 {2:.3f} ms", lWalking,
-                       lFourHundred.Mean(), lFourHundred.Share(0.99))});
+    Print(
+        {"frame with 100 people awake and walking", lHundredMean, 2 * lBareMean, "ms",
+         fmt::format("quickest mean, twice the bare step; {0} walking over {1} units; mean {2:.3f} ms, p99 {3:.3f} ms",
+                     lWalking, CrowdWidth(100, false), lHundred.Mean(), lHundred.Share(0.99))});
+    for (const bool lAsDense : {true, false}) {
+        const Lengths lFourHundred = MeasureCrowd(400, CrowdWidth(400, lAsDense), aFrames, &lWalking);
+        Print({fmt::format("frame with 400 people, {0}", lAsDense ? "as densely as 100" : "on the stretch of 100"),
+               lFourHundred.QuickestMean(kRuns), 5 * lHundredMean, "ms",
+               fmt::format("quickest mean, five times 100; {0} walking over {1} units; mean {2:.3f} ms, p99 {3:.3f} ms",
+                           lWalking, CrowdWidth(400, lAsDense), lFourHundred.Mean(), lFourHundred.Share(0.99))});
+    }
 }
 
 void PrintResting(int aFrames)

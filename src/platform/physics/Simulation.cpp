@@ -206,9 +206,12 @@ void Simulation::OverlapTriggers()
             }
         }
     }
-    std::ranges::sort(m_listTriggerOverlaps, {}, &TriggerOverlap::key);
-    const auto lRepeated = std::ranges::unique(m_listTriggerOverlaps, {}, &TriggerOverlap::key);
-    m_listTriggerOverlaps.erase(lRepeated.begin(), lRepeated.end());
+    const auto lByKey = [](const TriggerOverlap& aIt, const TriggerOverlap& aOther) { return aIt.key < aOther.key; };
+    std::sort(m_listTriggerOverlaps.begin(), m_listTriggerOverlaps.end(), lByKey);
+    m_listTriggerOverlaps.erase(
+        std::unique(m_listTriggerOverlaps.begin(), m_listTriggerOverlaps.end(),
+                    [](const TriggerOverlap& aIt, const TriggerOverlap& aOther) { return aIt.key == aOther.key; }),
+        m_listTriggerOverlaps.end());
 
     // Tells the pairs that are new and those that have ended.
     auto lLast = m_listTriggerKeys.begin();
