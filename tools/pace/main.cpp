@@ -292,7 +292,7 @@ void PrintEveryRun(const Games& aGames, std::uint64_t aFirstSeed)
         for (std::size_t j = 0; j < aGames[i].size(); ++j) {
             const Run& lRun = aGames[i][j];
             std::printf("%4llu %4zu %9.1f %6d %6d %7d %5s %6d %5.1fs\n",
-                        static_cast<unsigned long long>(aFirstSeed + i), j + 1, lRun.distance, lRun.gold, lRun.fame,
+                        static_cast<unsigned long long>(aFirstSeed) + i, j + 1, lRun.distance, lRun.gold, lRun.fame,
                         lRun.struck, lRun.king ? "yes" : "", lRun.weapon, lRun.seconds);
         }
     }
