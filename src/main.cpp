@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "GameTypes.h"
 #include "platform/base/Device.h"
+#include "platform/base/Program.h"
 #include "platform/objects/Scenes.h"
 #include "platform/objects/World.h"
 #include "platform/window/Application.h"
@@ -37,10 +38,5 @@ int Run(int aCount, char** aArguments)
 
 int main(int aCount, char** aArguments)
 {
-    try {
-        return Run(aCount, aArguments);
-    } catch (const std::exception& lError) {
-        std::fprintf(stderr, "tumbleborn: %s\n", lError.what());
-        return EXIT_FAILURE;
-    }
+    return tumble::RunProgram("tumbleborn", [&] { return Run(aCount, aArguments); });
 }

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <limits>
 #include <sched.h>
 #include <sys/mount.h>
@@ -50,10 +51,28 @@ protected:
 
     // What a process with a memory disk of its own, filled up after the first save, found: 0 when all went well.
     static constexpr int kNoDisk = 100;
+
+    // Root mounts in a mount namespace of its own; anybody else first takes a user namespace, as its root.
+    static bool EnterMountsOfOurOwn()
+    {
+        if (unshare(CLONE_NEWNS) == 0) {
+            return true;
+        }
+        const uid_t lUser = getuid();
+        const gid_t lGroup = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return false;
+        }
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << lUser << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << lGroup << " 1";
+        return true;
+    }
+
     static int SaveOnAFullDisk()
     {
         const std::string lDisk = Files::InDataDir("disk");
-        if (mkdir(lDisk.c_str(), 0700) != 0 || unshare(CLONE_NEWNS) != 0 ||
+        if (mkdir(lDisk.c_str(), 0700) != 0 || !EnterMountsOfOurOwn() ||
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tumbleborn", lDisk.c_str(), "tmpfs", 0, "size=64k") != 0) {
             return kNoDisk;
@@ -244,9 +263,7 @@ TEST_F(SaveFile, ADiskWithNoRoomLeftKeepsTheOldSlot)
     int lStatus = 0;
     waitpid(lChild, &lStatus, 0);
     ASSERT_TRUE(WIFEXITED(lStatus));
-    if (WEXITSTATUS(lStatus) == kNoDisk) {
-        GTEST_SKIP() << "this user cannot mount a memory disk";
-    }
+    EXPECT_NE(WEXITSTATUS(lStatus), kNoDisk) << "no memory disk could be mounted, not even in a user namespace";
     EXPECT_EQ(WEXITSTATUS(lStatus), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "Art.h"
 #include "ContactSheet.h"
 #include "Sound.h"
+#include "platform/base/Program.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -50,10 +51,5 @@ int Run(int aCount, char** aArguments)
 
 int main(int aCount, char** aArguments)
 {
-    try {
-        return Run(aCount, aArguments);
-    } catch (const std::exception& lError) {
-        std::fprintf(stderr, "error: %s\n", lError.what());
-        return EXIT_FAILURE;
-    }
+    return tumble::RunProgram("bake", [&] { return Run(aCount, aArguments); });
 }

@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "bench/Game.h"
 #include "platform/base/Log.h"
+#include "platform/base/Program.h"
 #include "platform/objects/World.h"
 #include "world/scenes/LogoSceneScript.h"
 
@@ -206,10 +207,5 @@ int Run(int aCount, char** aArguments)
 
 int main(int aCount, char** aArguments)
 {
-    try {
-        return Run(aCount, aArguments);
-    } catch (const std::exception& lError) {
-        std::cerr << "bench: " << lError.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return tumble::RunProgram("bench", [&] { return Run(aCount, aArguments); });
 }

@@ -11,6 +11,7 @@
 #include "menus/items/InventoryItemSlotScript.h"
 #include "menus/items/NpcInventory.h"
 #include "platform/base/Log.h"
+#include "platform/base/Program.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/Entity.h"
 #include "platform/ui/UiInspection.h"
@@ -387,11 +388,5 @@ int Main(int aCount, char** aArguments)
 
 int main(int aCount, char** aArguments)
 {
-    try {
-        return Main(aCount, aArguments);
-    } catch (const std::exception& lError) {
-        std::cerr << "pace: " << lError.what() << '\n';
-
-        return EXIT_FAILURE;
-    }
+    return tumble::RunProgram("pace", [&] { return Main(aCount, aArguments); });
 }

@@ -1,3 +1,4 @@
+#include "platform/base/Program.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 
@@ -62,11 +63,6 @@ int Run(int aCount, char** aArguments)
 
 int main(int aCount, char** aArguments)
 {
-    try {
-        return Run(aCount, aArguments);
-    } catch (const std::exception& lError) {
-        Refuse(lError);
-        std::cerr << "playtest: " << lError.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return tumble::RunProgram(
+        "playtest", [&] { return Run(aCount, aArguments); }, Refuse);
 }
