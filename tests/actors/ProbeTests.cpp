@@ -67,5 +67,27 @@ TEST_F(Probes, TheCeilingSendsATumblingBodyStraightDown)
     Play("until player.y < 60 30\nexpect player.y > 50\nexpect player.x > 14\nexpect player.x < 16");
 }
 
+TEST_F(Probes, ABodyThrownAgainstTheCeilingStaysInOnePiece)
+{
+    const Ref<NpcPlayer> lFarmer = SpawnPerson("Citizen:Farmer");
+    // A deadly blow from a fast ball throws the limp body far above the ceiling's height.
+    lFarmer->m_vLastHitback = {0, 12000};
+    lFarmer->DoDamege(100000);
+    float lHighest = 0;
+    for (int i = 0; i < 300; ++i) {
+        Play("frames 2");
+        const Vec2 lHead(lFarmer->m_Head->GetPosition());
+        lHighest = std::max(lHighest, lHead.y);
+        for (const Ref<Body>& lLimb : lFarmer->GetEntity().GetComponentsBelow<Body>()) {
+            if (lLimb->IsEnabled()) {
+                const Vec2 lAt(lLimb->GetEntity().GetPosition());
+                ASSERT_TRUE(std::isfinite(lAt.x) && std::isfinite(lAt.y)) << "frame " << i * 2;
+                ASSERT_LT(glm::distance(lAt, lHead), 3) << lLimb->GetEntity().GetPath() << " at frame " << i * 2;
+            }
+        }
+    }
+    EXPECT_GT(lHighest, 150) << "the body never reached the ceiling";
+}
+
 } // namespace
 } // namespace tumble
