@@ -1,6 +1,7 @@
 #include "actors/people/NpcPlayer.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Body.h"
 #include "support/FieldTest.h"
 
@@ -70,6 +71,8 @@ TEST_F(Probes, TheCeilingSendsATumblingBodyStraightDown)
 TEST_F(Probes, ABodyThrownAgainstTheCeilingStaysInOnePiece)
 {
     const Ref<NpcPlayer> lFarmer = SpawnPerson("Citizen:Farmer");
+    // The road's lid would turn the body back long before the ceiling.
+    World::Find("Lid")->SetActive(false);
     // A deadly blow from a fast ball throws the limp body far above the ceiling's height.
     lFarmer->m_vLastHitback = {0, 12000};
     lFarmer->DoDamege(100000);
