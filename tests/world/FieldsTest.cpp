@@ -46,6 +46,8 @@ TEST_P(Field, ThePadAloneLeadsPastEverythingOutdoorsAndRoundTheEnd)
     auto lUnmet = World::FindAll<EventObject>(Search::All);
     std::erase_if(lUnmet, [](const Ref<EventObject>& aObject) { return aObject->GetEntity().GetPosition().x < 0; });
     ASSERT_GT(lUnmet.size(), 8U);
+    // Whoever stands in the way may strike; the walker outlives any one blow, so that it can go on looking.
+    lPlayer->SetMaxHP(100000);
 
     Play("hold Right");
     bool lWrapped = false;
