@@ -15,6 +15,8 @@ constexpr int kBow = 100;
 constexpr int kArrow = 200;
 constexpr int kShield = 300;
 constexpr int kTonic = 1000;
+constexpr int kMirror = 10000;
+constexpr int kTalisman = 10001;
 
 using PlayerItems = FieldTest;
 
@@ -55,6 +57,18 @@ TEST_F(PlayerItems, TheQuickSlotFollowsItsItemAndAnEmptiedRowShiftsWhatIsWorn)
     EXPECT_EQ(Worn(RIGHT_HAND), kSabre);
     EXPECT_EQ(Player().GetRightHandControl()->m_Equip.m_eEnchantType, eENCHANT_TYPE::FLAME);
     EXPECT_EQ(Player().GetRightHandControl()->m_Equip.m_nUpgradeLevel, 3);
+}
+
+TEST_F(PlayerItems, QuickSpendsNothingThatHasNoQuickUseAndLeavesItAtHand)
+{
+    Play("give 200 3\ngive 10000\ngive 10001");
+    for (const int lItem : {kArrow, kMirror, kTalisman}) {
+        Player().SetQuickSlot(Player().GetInventoryRow(Player().GetInventorySlot(lItem)));
+        Play("tap Quick");
+        EXPECT_EQ(Owned(lItem), lItem == kArrow ? 3 : 1) << lItem;
+        EXPECT_EQ(Player().m_QuickSlot->m_nIndex, lItem);
+    }
+    Play("await CommonButtonControl.OnUsePerfectShock 60\nawait CommonButtonControl.OpenCharEdit 60");
 }
 
 TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)

@@ -1,6 +1,7 @@
 #include "support/FieldTest.h"
 
 #include "menus/items/CharStatusBase.h"
+#include "menus/items/Inventory.h"
 #include "platform/base/Strings.h"
 #include "ui/UiObjectUtility.h"
 
@@ -117,6 +118,20 @@ TEST_F(ItemScreens, TheHandKeysEquipAndRelease)
     lScreen.OnLeftHandButton();
     lScreen.OnRightHandButton();
     EXPECT_EQ(Worn(eEQUIPMENT_SLOT_TYPE::RING), -1);
+}
+
+TEST_F(ItemScreens, OnlyWhatHasAQuickUseGoesAtHand)
+{
+    Play("give 200 3\ngive 10000\ngive 10001");
+    OpenStatus();
+    Inventory& lGrid = *UiObjectUtility::Instance().GetCharStatusInventory();
+    // The arrows are for the bow; the mirror and the talisman have their own buttons.
+    const std::pair<int, int> lCases[] = {{200, -1}, {10000, -1}, {10001, -1}, {1000, 1000}};
+    for (const auto& [lItem, lAtHand] : lCases) {
+        lGrid.SetSelectedSlotNumber(Player().GetInventorySlot(lItem));
+        lGrid.OnUsingItemB();
+        EXPECT_EQ(Player().m_QuickSlot->m_nIndex, lAtHand) << lItem;
+    }
 }
 
 } // namespace

@@ -176,9 +176,10 @@ void PlayerBase::ShowQuickCount()
     }
 }
 
+// Whatever else stands at hand stays there untouched.
 void PlayerBase::UseQuickSlot()
 {
-    if (m_QuickSlot->m_eItemType == eITEM_TYPE::ONCE_USING) {
+    if (m_QuickSlot->HasQuickUse()) {
         UseUpRow(m_nQuickSlotItemNumber, 1, true);
     }
 }

@@ -47,6 +47,12 @@ bool ItemBase::IsStackable() const
     return m_eItemType == eITEM_TYPE::ONCE_USING || m_eItemType == eITEM_TYPE::MATERIAL;
 }
 
+bool ItemBase::HasQuickUse() const
+{
+    return m_eItemType == eITEM_TYPE::ONCE_USING && m_nIndex != GlobalStatic::ITEM_INDEX_ARROW &&
+           m_nIndex != GlobalStatic::ITEM_INDEX_APPEARANCE_CHANGE && m_nIndex != GlobalStatic::ITEM_INDEX_PERPECT_LINE;
+}
+
 bool ItemBase::FitsSlot(eEQUIPMENT_SLOT_TYPE aSlot) const
 {
     if (aSlot == eEQUIPMENT_SLOT_TYPE::LEFT_HAND || aSlot == eEQUIPMENT_SLOT_TYPE::RIGHT_HAND) {

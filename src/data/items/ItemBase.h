@@ -44,6 +44,9 @@ public:
     bool IsCaster() const;
     // Whether its units share one inventory row.
     bool IsStackable() const;
+    // A one-use item that does its work when it is used from the bag or at hand. Arrows are spent by the bow,
+    // and the mirror and the talisman by their buttons on the HUD.
+    bool HasQuickUse() const;
     bool FitsSlot(eEQUIPMENT_SLOT_TYPE aSlot) const;
     // The seconds for which a hit with it holds its wielder still.
     float GetHitDelay() const;

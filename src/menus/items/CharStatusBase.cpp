@@ -120,7 +120,7 @@ void CharStatusBase::OnFrame()
     }
     m_QuickSlotCell->SetQuickItem(lPlayer->m_QuickSlot);
     const std::shared_ptr<ItemBase> lItem = m_MainInventory->GetSelectedItem();
-    m_QuickSlotCell->GetComponent<UiControl>()->SetInteractable(lItem && lItem->m_eItemType == eITEM_TYPE::ONCE_USING);
+    m_QuickSlotCell->GetComponent<UiControl>()->SetInteractable(lItem && lItem->HasQuickUse());
 }
 
 void CharStatusBase::OnClose()

@@ -122,7 +122,7 @@ void Inventory::UsingItemB()
     }
     if (lItem && lItem->m_eItemType == eITEM_TYPE::HAND) {
         mUsingObject->EquipItemSlotNumber(mSelectedSlotNumber, false, true);
-    } else if (lItem && lItem->m_eItemType == eITEM_TYPE::ONCE_USING) {
+    } else if (lItem && lItem->HasQuickUse()) {
         Player().SetQuickSlot(lItem);
     }
     SetSelectedItemInfo();

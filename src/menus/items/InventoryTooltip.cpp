@@ -1,7 +1,6 @@
 #include "menus/items/Inventory.h"
 
 #include "combat/equipment/EquipBase.h"
-#include "core/GlobalStatic.h"
 #include "core/ObjectSearch.h"
 #include "data/ConstStringsManager.h"
 #include "menus/MenuParts.h"
@@ -12,18 +11,6 @@
 #include "world/rules/Prices.h"
 
 namespace tumble {
-
-namespace {
-
-// These are used by a bow or by a button of the HUD.
-bool IsUsedElsewhere(const ItemBase& aItem)
-{
-    return aItem.m_nIndex == GlobalStatic::ITEM_INDEX_ARROW ||
-           aItem.m_nIndex == GlobalStatic::ITEM_INDEX_APPEARANCE_CHANGE ||
-           aItem.m_nIndex == GlobalStatic::ITEM_INDEX_PERPECT_LINE;
-}
-
-} // namespace
 
 void Inventory::FindTooltipTexts()
 {
@@ -127,7 +114,7 @@ void Inventory::SetItemInfo()
     const eITEM_TYPE lType = lItem->m_eItemType;
     if (lItem->GetCurrentLocalName().empty()) {
         CloseToolTip();
-    } else if (lType == eITEM_TYPE::ONCE_USING && !IsUsedElsewhere(*lItem)) {
+    } else if (lItem->HasQuickUse()) {
         ShowOnlyButton(m_UsingItemA, "Use");
     } else if (lType == eITEM_TYPE::HAND || lType == eITEM_TYPE::RING || IsArmor(lType)) {
         const bool lToRightHand = lType == eITEM_TYPE::HAND && !IsBowType(lItem->m_eWeaponType);
