@@ -10,12 +10,19 @@ namespace tumble {
 enum class eLogType { Normal, Warning, Exception, Error, Special };
 
 // The game's own trace log. It is silent: nothing that is pushed is written, kept or shown.
-// What somebody has to hear about goes to the platform's Log.
+// What somebody has to hear about goes to the platform's Log. Only the lines of level Error are counted, so that a
+// test can tell that a rule's normal path pushes none.
 class LogManager {
 public:
     LogManager() = delete;
 
-    static void PushString(std::string_view /*aLogString*/, eLogType /*aLogType*/ = eLogType::Normal) {}
+    static void PushString(std::string_view /*aLogString*/, eLogType aLogType = eLogType::Normal)
+    {
+        if (aLogType == eLogType::Error) {
+            ++m_nErrorCount;
+        }
+    }
+    static int GetErrorCount() { return m_nErrorCount; }
     static void SetShow(bool /*aShow*/) {}
     // The log is never shown, so there is nothing to draw.
     static void PrintString() {}
@@ -36,6 +43,7 @@ private:
     static inline std::string m_StrAllLogMessage;
     static inline bool m_bShow = false;
     static inline int m_nLogCounter = 0;
+    static inline int m_nErrorCount = 0;
 };
 
 } // namespace tumble

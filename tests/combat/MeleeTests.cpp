@@ -1,4 +1,5 @@
 #include "combat/equipment/HandEquipControl.h"
+#include "core/LogManager.h"
 #include "data/items/ItemBase.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/base/Enums.h"
@@ -146,6 +147,32 @@ TEST_F(MeleeTest, AParryStunsAndTheFinisherFollowsInCloseUp)
     EXPECT_TRUE(Player().IsCriticalAttackMove());
     EXPECT_NEAR(Camera::FindMain()->size, 1, 0.01F);
     EXPECT_TRUE(Await([] { return Player().GetState() == eOBJECT_STATE::NORMAL && Camera::FindMain()->size > 2.49F; }));
+}
+
+TEST_F(MeleeTest, AHitSoundsAsItsWeaponAndIsSilentWithoutComplaintWhereTheWeaponHasNoSound)
+{
+    // Item, the hand that holds it, and its sound.
+    const std::tuple<int, bool, std::string_view> lCases[] = {
+        {kSword, false, "WEAPON_SWORD"}, {100, true, "WEAPON_BOW"}, {101, true, ""}, {20, false, ""}, {22, false, ""}};
+    const Ref<NpcPlayer> lFoe = AddDummy(0.42F);
+    for (const auto& [lItem, lLeftHand, lSound] : lCases) {
+        SCOPED_TRACE(lItem);
+        Wield(lItem, lLeftHand);
+        HandEquipControl& lHand = *(lLeftHand ? Player().GetLeftHandControl() : Player().GetRightHandControl());
+        ASSERT_EQ(lHand.m_Equip.m_nEquipItemIndex, lItem);
+        Play("sounds");
+        const int lHp = lFoe->GetHP();
+        const int lErrors = LogManager::GetErrorCount();
+        lFoe->AttackDone(lHand, lFoe->GetEntity().GetPosition());
+        Play("frames 1");
+        EXPECT_LT(lFoe->GetHP(), lHp);
+        EXPECT_EQ(LogManager::GetErrorCount(), lErrors);
+        const std::string lHeard = Play("sounds").ToJson();
+        EXPECT_EQ(Contains(lHeard, "/WEAPON_"), !lSound.empty()) << lHeard;
+        if (!lSound.empty()) {
+            EXPECT_TRUE(Contains(lHeard, Format("/{0}\"", lSound))) << lHeard;
+        }
+    }
 }
 
 TEST_F(MeleeTest, EachEnchantmentShowsSoundsAndWorks)

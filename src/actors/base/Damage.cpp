@@ -44,11 +44,10 @@ void BaseObject::AttackDone(HandEquipControl& aHand, Vec3 aContactPoint)
     }
     SetLastAttackMeObject(aHand.m_UsingObject);
 
+    // A great bow and the casters have no sound of their own, and their hits are silent.
     const std::string lClipName = Format("WEAPON_{0}", EnumName(aHand.m_Equip.m_eWeaponType));
     if (const std::optional<eFX_SOUND_CLIP> lClip = ParseEnum<eFX_SOUND_CLIP>(lClipName)) {
         PlayHitSound(*lClip, aContactPoint);
-    } else {
-        LogManager::PushString("There is no sound " + lClipName, eLogType::Error);
     }
 }
 
