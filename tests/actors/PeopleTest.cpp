@@ -1,4 +1,5 @@
 #include "actors/people/Townsfolk.h"
+#include "combat/equipment/HandEquipControl.h"
 #include "data/items/ItemBase.h"
 #include "data/people/NpcPlayerDataList.h"
 #include "platform/base/Log.h"
@@ -50,6 +51,19 @@ TEST_F(PeopleTest, APlaceholderBecomesTheKindAndTheRowInItsName)
     EXPECT_EQ(lNobody->GetName(), "CoinBase:Farmer");
     EXPECT_EQ(Log::ErrorCount(), 1);
     Log::ResetErrors();
+}
+
+TEST_F(PeopleTest, WorkingSlavesAreStrongEnoughForTheirTools)
+{
+    for (const std::string_view lName : {"Slave:Slave", "Slave_female:SlaveWoman"}) {
+        SCOPED_TRACE(lName);
+        const Ref<NpcPlayer> lSlave = PlacePerson(lName, 1.5F);
+        EXPECT_FALSE(lSlave->GetRightHandControl()->IsOverWeight());
+        ASSERT_TRUE(RunUntil([&] { return !lSlave->m_strLastResultHandAnimation.empty(); }, 120));
+        EXPECT_FALSE(Contains(lSlave->m_strLastResultHandAnimation, "OverHeavy"))
+            << lSlave->m_strLastResultHandAnimation;
+        lSlave->GetEntity().Destroy();
+    }
 }
 
 TEST_F(PeopleTest, ABowNeedsBothHands)
