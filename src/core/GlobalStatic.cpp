@@ -1,5 +1,6 @@
 #include "core/GlobalStatic.h"
 
+#include "core/LogManager.h"
 #include "core/resources/ResourceLoader.h"
 #include "platform/base/Strings.h"
 #include "platform/graphics/Sprite.h"
@@ -95,6 +96,10 @@ int GlobalStatic::GetLastValue(const std::vector<EnumMember>& aMembers)
 std::vector<Ref<Entity>> GlobalStatic::ReplaceSiblingsWithCopies(Entity& aOriginal, int aCount)
 {
     const Ref<Entity> lParent = aOriginal.GetParent();
+    if (!lParent) {
+        LogManager::PushString(aOriginal.GetName() + " has no parent to hold its copies", eLogType::Error);
+        return {};
+    }
     for (Entity* lSibling : lParent->GetChildren()) {
         if (lSibling != &aOriginal) {
             lSibling->Destroy();

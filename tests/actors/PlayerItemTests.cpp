@@ -1,3 +1,4 @@
+#include "combat/equipment/ArmorEquipControl.h"
 #include "combat/equipment/HandEquipControl.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/physics/Colliders.h"
@@ -69,6 +70,21 @@ TEST_F(PlayerItems, QuickSpendsNothingThatHasNoQuickUseAndLeavesItAtHand)
         EXPECT_EQ(Player().m_QuickSlot->m_nIndex, lItem);
     }
     Play("await CommonButtonControl.OnUsePerfectShock 60\nawait CommonButtonControl.OpenCharEdit 60");
+}
+
+TEST_F(PlayerItems, AHandOrAPieceToldToTakeARowThatIsNotThereKeepsWhatItHas)
+{
+    Equip(kSabre);
+    HandEquipControl& lHand = *Player().GetRightHandControl();
+    const int lRows = std::ssize(Player().mInventoryOwnersItemList);
+    for (const int lRow : {lRows, 999, -2}) {
+        lHand.ChangeEquipment(lRow, false);
+        EXPECT_EQ(lHand.m_Equip.m_nEquipItemIndex, kSabre) << lRow;
+        Player().DoChangeArmor(lRow, HEAD_ARMOR, true, false);
+        EXPECT_EQ(Player().m_ArmorContoller->GetComponent<ArmorEquipControl>()->m_Equip.m_nEquipItemIndex,
+                  Worn(HEAD_ARMOR))
+            << lRow;
+    }
 }
 
 TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)

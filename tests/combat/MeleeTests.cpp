@@ -4,9 +4,11 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/base/Enums.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Resources.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/Body.h"
 #include "support/FightTest.h"
+#include "world/events/EventObject.h"
 
 namespace tumble {
 namespace {
@@ -78,6 +80,34 @@ TEST_F(MeleeTest, TheHoeKillsAnInfestedCitizenForItsExperienceAndItsDrop)
     Play(Format("place {0} 0.3\nframes 10", FindActive("Item_From_").at(0)->GetPosition().x));
     Play("tap Event\nframes 30");
     EXPECT_NE(Player().GetInventorySlot(kOre), -1);
+}
+
+TEST_F(MeleeTest, ADropWhoseBundleLacksItsPartsIsLeftOutOrLiesStill)
+{
+    static constexpr std::string_view kBundle = "Game/Objects/Items/ItemObject.yaml";
+    struct Restore {
+        std::string text = Resources::ReadFile(kBundle).value();
+        ~Restore() { Resources::AddFile(kBundle, text); }
+    } lRestore;
+    const Ref<NpcPlayer> lFoe = AddDummy(0.42F);
+    lFoe->m_ListDropTable = {{5000, 1}};
+
+    // Without its event object nothing is left; without a body the bundle lies where the foe fell.
+    const std::pair<std::string, bool> lCases[] = {
+        {"SpriteView: {sprite: Game/Scenery/Objects/Bundle}\nBody: {}", false},
+        {"SpriteView: {sprite: Game/Scenery/Objects/Bundle}\nEventObject: {m_eOnceMsgEvent: ITEM_TAKE}", true}};
+    for (const auto& [lYaml, lLeft] : lCases) {
+        Resources::AddFile(kBundle, lYaml);
+        lFoe->SpwanItem();
+        Play("frames 2");
+        const std::vector<Ref<Entity>> lDrops = FindActive("Item_From_");
+        ASSERT_EQ(lDrops.size(), lLeft ? 1U : 0U) << lYaml;
+        if (lLeft) {
+            EXPECT_EQ(lDrops[0]->GetComponent<EventObject>()->m_listHavingItemIndex, std::vector<int>{5000});
+            EXPECT_NEAR(lDrops[0]->GetPosition().x, lFoe->GetEntity().GetPosition().x, 0.01F);
+            EXPECT_NEAR(lDrops[0]->GetPosition().y, lFoe->GetEntity().GetPosition().y, 0.01F);
+        }
+    }
 }
 
 TEST_F(MeleeTest, ASwingStrikesEachFoeOnceSparesFriendsAndStopsForAMoment)

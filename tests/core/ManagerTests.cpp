@@ -1,3 +1,4 @@
+#include "actors/sensors/SpawnArea.h"
 #include "combat/ball/BallObject.h"
 #include "core/GlobalStatic.h"
 #include "core/UIAutoLinkBase.h"
@@ -192,6 +193,31 @@ TEST_F(Managers, FloatingTextsGaugesAndCoinsComeFromTheirPoolsAsAsked)
     ASSERT_TRUE(lCoin);
     EXPECT_EQ(lCoin->GetPosition(), Vec3(3, 4, 0));
     EXPECT_EQ(lCoin->GetComponentBelow<CoinBase>()->GetGoldAmount(), 25);
+}
+
+TEST_F(Managers, WhatLacksThePartsItIsUsedForIsPassedOverAndTheCallGoesOn)
+{
+    // A root has no parent to hold copies of it.
+    const Ref<Entity> lLone = Make("Light: {}");
+    EXPECT_TRUE(GlobalStatic::CreateGameObject<Light>(*lLone, 3).empty());
+    EXPECT_TRUE(lLone->IsActiveSelf());
+
+    // An area without its box gives its own place.
+    const Ref<Entity> lArea = Make("position: [4, 2]\nSpawnArea: {}");
+    EXPECT_EQ(lArea->GetComponent<SpawnArea>()->GetStartingPos(), Vec3(4, 2, 0));
+
+    // Pools of bare pebbles in place of the texts, the gauges and the coins.
+    Resources::AddFile("Test/Pebble.yaml", "scale: 2");
+    ReplaceTable("PooledPrefabList", "NameTag,Size,Path\nMiniInfoText,1,Test/Pebble\nEnemyMiniGuage,1,Test/Pebble\n"
+                                     "CoinSet,1,Test/Pebble");
+    ObjectPooler::Instance().LoadPoolingDataLoad();
+    ObjectPooler::Instance().SetPrefabs();
+    DynamicBatchUtility& lBatch = DynamicBatchUtility::Instance();
+    EXPECT_FALSE(lBatch.SpwanMiniInfoText("-12", {1, 1, 0}, colors::kRed, false, nullptr, 2));
+    lBatch.SpwanMiniGuage(*Make("position: [2, 1]"), 0.5F);
+    EXPECT_EQ(World::Find("EnemyMiniGuage_Pooled(0)")->GetLocalScale(), Vec3(2));
+    lBatch.CoinBatching({3, 4}, 25);
+    EXPECT_EQ(World::Find("SpawnedCoin")->GetPosition(), Vec3(3, 4, 0));
 }
 
 TEST_F(Managers, TheSurfaceShakesAndChangesToneOnGameTime)

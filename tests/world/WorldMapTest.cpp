@@ -4,6 +4,7 @@
 #include "save/PlayerDataManager.h"
 #include "support/FieldTest.h"
 #include "ui/travel/WayPointPanel.h"
+#include "world/events/EventUtility.h"
 #include "world/map/LocalPointControl.h"
 #include "world/map/PlayerPointControl.h"
 
@@ -60,6 +61,18 @@ TEST_F(WorldMapTest, TheCampListOffersTheLitCampsAndEntersAtTheChosenOne)
     Play("tap WayPointPanel.OnClick#1\nuntil scene == LandOfResistance\nuntil idle == true");
     EXPECT_EQ(PlayerDataManager::Instance().GetCurrentSaveData().mWayPointName, "LandOfResistance2");
     EXPECT_NEAR(Player().GetEntity().GetPosition().x, World::Find("LandOfResistance_2")->GetPosition().x, 0.5F);
+}
+
+TEST_F(WorldMapTest, WithoutTheFadeThePlayerStaysInTheFieldAndTheSlotIsStillSaved)
+{
+    Ref<FadeEventObject>& lFade = EventUtility::Instance().mCurrentFadeEventObject;
+    const Ref<FadeEventObject> lKept = lFade;
+    lFade = nullptr;
+    Player().SetGold(777);
+    Player().GotoWorldMap();
+    lFade = lKept;
+    Play("frames 60\nexpect scene == MainGameScene");
+    EXPECT_EQ(PlayerDataManager::Instance().GetCurrentSaveData().mObjectData.mGold, 777);
 }
 
 } // namespace

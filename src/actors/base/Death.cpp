@@ -3,6 +3,7 @@
 #include "actors/BaseObject.h"
 #include "actors/sensors/CollChecker.h"
 #include "core/GlobalStatic.h"
+#include "core/LogManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/base/Random.h"
 #include "platform/graphics/ParticleEmitter.h"
@@ -133,11 +134,22 @@ void BaseObject::SpwanItem()
     if (!lPickup) {
         return;
     }
-    lPickup->GetComponent<EventObject>()->m_listHavingItemIndex = std::move(lDrops);
+    const Ref<EventObject> lBundle = lPickup->GetComponent<EventObject>();
+    if (!lBundle) {
+        LogManager::PushString("The drop has no EventObject", eLogType::Error);
+        lPickup->Destroy();
+        return;
+    }
+    lBundle->m_listHavingItemIndex = std::move(lDrops);
     lPickup->SetName("Item_From_" + GetEntity().GetName());
     lPickup->SetPosition(GetEntity().GetPosition());
     lPickup->SetLocalScale(Vec3(1, 1, 1));
-    lPickup->GetComponent<Body>()->SetVelocity({0, 5});
+    const Ref<Body> lBody = lPickup->GetComponent<Body>();
+    if (!lBody) {
+        LogManager::PushString("The drop has no Body", eLogType::Error);
+        return;
+    }
+    lBody->SetVelocity({0, 5});
 }
 
 } // namespace tumble

@@ -3,6 +3,7 @@
 
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
+#include "core/LogManager.h"
 #include "core/audio/MusicManager.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "data/ConstStringsManager.h"
@@ -172,7 +173,12 @@ void PlayerBase::WarpPoint(Vec3 aPos)
 void PlayerBase::GotoWorldMap()
 {
     PlayerDataManager::Instance().SavePlayData();
-    EventUtility::Instance().mCurrentFadeEventObject->MoveSceneWithFade(GlobalStatic::WORLD_MAP_SCENE_NAME);
+    const Ref<FadeEventObject> lFade = EventUtility::Instance().mCurrentFadeEventObject;
+    if (!lFade) {
+        LogManager::PushString("mCurrentFadeEventObject is null", eLogType::Error);
+        return;
+    }
+    lFade->MoveSceneWithFade(GlobalStatic::WORLD_MAP_SCENE_NAME);
 }
 
 int PlayerBase::DamegeByKind(int aDamege)

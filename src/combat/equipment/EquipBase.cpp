@@ -3,6 +3,7 @@
 #include "actors/character/CharacterObject.h"
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
+#include "core/LogManager.h"
 #include "data/items/ItemDataList.h"
 #include "platform/base/Strings.h"
 
@@ -12,9 +13,16 @@ EquipBase::EquipBase() : m_eEnchantType(eENCHANT_TYPE::NONE) {}
 
 void EquipBase::SetEquipInfo(int aSlotNumber, const CharacterObject& aCharacterObject)
 {
-    const ItemBase lBlank;
-    const ItemBase& lItem = aSlotNumber == -1 ? lBlank : *aCharacterObject.mInventoryOwnersItemList.at(aSlotNumber);
-    Fill(lItem, lItem.m_nIndex);
+    if (aSlotNumber == -1) {
+        Fill(ItemBase(), -1);
+        return;
+    }
+    const std::shared_ptr<ItemBase> lItem = aCharacterObject.GetInventoryRow(aSlotNumber);
+    if (!lItem) {
+        LogManager::PushString(Format("There is no row {0} to hold", aSlotNumber), eLogType::Error);
+        return;
+    }
+    Fill(*lItem, lItem->m_nIndex);
 }
 
 void EquipBase::SetEquipInfoUseItemIndex(int aItemIndex)

@@ -61,16 +61,20 @@ Ref<Entity> DynamicBatchUtility::SpwanMiniInfoText(std::string_view aText, Vec3 
         LogManager::PushString("lDamege Text is null", eLogType::Error);
         return nullptr;
     }
-    MiniInfoTextControl& lControl = *lObject->GetComponent<MiniInfoTextControl>();
-    lControl.m_fScroll = aScrollSpeed;
-    lControl.m_UsingBaseObject = aUsingObject;
-    lControl.m_IsCaptionInfoText = aIsCaptionInfoText;
+    const Ref<MiniInfoTextControl> lControl = lObject->GetComponent<MiniInfoTextControl>();
+    const Ref<WorldText> lText = lObject->GetComponent<WorldText>();
+    if (!lControl || !lText) {
+        LogManager::PushString(lObject->GetName() + " is no floating text", eLogType::Error);
+        return nullptr;
+    }
+    lControl->m_fScroll = aScrollSpeed;
+    lControl->m_UsingBaseObject = aUsingObject;
+    lControl->m_IsCaptionInfoText = aIsCaptionInfoText;
     lObject->SetPosition(aPos + Vec3(0, GlobalStatic::DEFAULT_GAME_GRAPHICS_SCALE.x * kInfoTextRise, 0));
 
-    WorldText& lText = *lObject->GetComponent<WorldText>();
-    lText.size = kInfoTextSize;
-    lText.color = aColor;
-    lText.text = aText;
+    lText->size = kInfoTextSize;
+    lText->color = aColor;
+    lText->text = aText;
     return lObject;
 }
 
@@ -82,17 +86,29 @@ void DynamicBatchUtility::SpwanMiniGuage(Entity& aParentsTransform, float aRatio
         LogManager::PushString("lEnemyMiniGuage Text is null", eLogType::Error);
         return;
     }
-    lGuage->GetComponent<MiniGuageControl>()->m_FallowObject = aParentsTransform;
+    const Ref<MiniGuageControl> lControl = lGuage->GetComponent<MiniGuageControl>();
+    if (!lControl) {
+        LogManager::PushString(lGuage->GetName() + " is no mini gauge", eLogType::Error);
+        return;
+    }
+    lControl->m_FallowObject = aParentsTransform;
     lGuage->SetLocalScale(Vec3(aRatio * kGuageFullWidth, kGuageHeight, 1));
 }
 
 void DynamicBatchUtility::CoinBatching(Vec2 aPos, int aValue)
 {
-    if (const Ref<Entity> lCoin = ObjectPooler::Instance().SpwanFromPool("CoinSet", Vec3(aPos, 0))) {
-        lCoin->SetLocalScale(Vec3(1));
-        lCoin->SetName("SpawnedCoin");
-        lCoin->GetComponentBelow<CoinBase>()->SetGoldAmount(aValue);
+    const Ref<Entity> lCoin = ObjectPooler::Instance().SpwanFromPool("CoinSet", Vec3(aPos, 0));
+    if (!lCoin) {
+        return;
     }
+    lCoin->SetLocalScale(Vec3(1));
+    lCoin->SetName("SpawnedCoin");
+    const Ref<CoinBase> lGold = lCoin->GetComponentBelow<CoinBase>();
+    if (!lGold) {
+        LogManager::PushString(lCoin->GetName() + " holds no coin", eLogType::Error);
+        return;
+    }
+    lGold->SetGoldAmount(aValue);
 }
 
 } // namespace tumble
