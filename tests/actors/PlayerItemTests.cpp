@@ -1,7 +1,11 @@
 #include "combat/equipment/ArmorEquipControl.h"
 #include "combat/equipment/HandEquipControl.h"
+#include "core/GlobalStatic.h"
+#include "core/LogManager.h"
 #include "platform/graphics/SpriteView.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Colliders.h"
+#include "platform/ui/UiImage.h"
 #include "save/PlayerDataManager.h"
 #include "support/FieldTest.h"
 
@@ -85,6 +89,20 @@ TEST_F(PlayerItems, AHandOrAPieceToldToTakeARowThatIsNotThereKeepsWhatItHas)
                   Worn(HEAD_ARMOR))
             << lRow;
     }
+}
+
+TEST_F(PlayerItems, TheHandIconsShowTheBowAndItsArrowsWithoutComplaint)
+{
+    const int lErrors = LogManager::GetErrorCount();
+    Equip(kBow);
+    const auto lIcon = [](std::string_view aHolder) {
+        return World::Find(aHolder)->FindChild("Image")->GetComponent<UiImage>()->GetSprite();
+    };
+    EXPECT_EQ(lIcon("LeftHandIcon"), GlobalStatic::ItemIndexToIconSprite(kBow, eITEM_TYPE::HAND));
+    EXPECT_EQ(lIcon("InGameBuiltIn/MainControlUI"),
+              GlobalStatic::ItemIndexToIconSprite(kArrow, eITEM_TYPE::ONCE_USING));
+    EXPECT_TRUE(lIcon("InGameBuiltIn/MainControlUI"));
+    EXPECT_EQ(LogManager::GetErrorCount(), lErrors);
 }
 
 TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)

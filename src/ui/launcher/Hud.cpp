@@ -164,7 +164,8 @@ void UiObjectUtility::SetHandIconImage(const ItemBase& aItem, bool aLeftImage)
     const SpriteList& lEnchantSprites = GraphicsUtility::Instance().GetEnchantSprites();
     const auto lEnchant = static_cast<std::size_t>(aItem.GetEnchantType());
     const bool lHasEnchantSprite = aItem.GetIndex() != -1 && lEnchant < lEnchantSprites.size();
-    SetIcon(*lHolder, "Image", GlobalStatic::ItemIndexToIconSprite(aItem.GetIndex(), ItemBase::eITEM_TYPE::HAND));
+    // By the item's own kind: the right hand of a bow shows the arrows.
+    SetIcon(*lHolder, "Image", GlobalStatic::ItemIndexToIconSprite(aItem.GetIndex(), aItem.GetItemType()));
     SetIcon(*lHolder, "EnchantIcon", lHasEnchantSprite ? lEnchantSprites[lEnchant] : nullptr,
             GraphicsUtility::GetEnchantTypeToBgSlotColor(aItem.GetEnchantType()));
     Show(lHolder->FindChild("StateIcon"), false);
