@@ -107,12 +107,14 @@ void CommonGameEngine::ScreenResolutionSet(int aResolution, int aScreenMode)
     const bool lFullScreen = !lGraphics.mWindowModes.empty() &&
                              lGraphics.mWindowModes.at(lScreenMode) == static_cast<int>(eWINDOW_MODE::FULL_SCREEN);
     Renderer& lRenderer = Renderer::Get();
-    // A window comes out of full screen before it takes its size, and takes it before it goes into full screen.
     const bool lModeChanged = std::exchange(mAppliedScreenMode, lScreenMode) != lScreenMode;
+    const bool lSizeChanged = std::exchange(mAppliedResolution, lResolution) != lResolution;
+    // A window that comes out of full screen takes its size again, in the middle of the desktop; one that goes into
+    // full screen keeps its size for when it comes out.
     if (lModeChanged && !lFullScreen) {
         lRenderer.SetFullScreen(false);
     }
-    if (std::exchange(mAppliedResolution, lResolution) != lResolution && !lGraphics.mResloutions.empty()) {
+    if ((lSizeChanged || (lModeChanged && !lFullScreen)) && !lGraphics.mResloutions.empty()) {
         lRenderer.SetWindowSize(lGraphics.mResloutions.at(lResolution));
     }
     if (lModeChanged && lFullScreen) {
