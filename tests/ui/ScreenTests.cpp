@@ -185,7 +185,7 @@ TEST_F(ScreenTest, VolumesSurviveARestartAndDefaultsUndoThem)
     EXPECT_EQ(lSettings.m_fBGM, 0.5F);
 }
 
-// A template may leave the rows out, and the lists may be empty.
+// The cyclers wrap round, and bear empty lists.
 TEST_F(ScreenTest, TheResolutionAndWindowCyclersWrapAndBearEmptyLists)
 {
     Play("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnClose");

@@ -69,7 +69,7 @@ private:
     Ref<UiText> mLanguageText;
     Ref<UiText> mTimeUIText;
     Ref<UiText> mEquipmentText;
-    // A template may leave these two rows out. The rows take left and right themselves.
+    // A template may leave the two rows below out. While one of them is selected, left and right step it.
     Ref<UiText> mResolutionText;
     Ref<UiText> mWindowModeText;
     Ref<UiControl> m_ResolutionControl;
