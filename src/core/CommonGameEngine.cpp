@@ -15,6 +15,7 @@
 #include "data/results/ResultStringManager.h"
 #include "data/skills/SkillData.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Renderer.h"
 #include "services/AdmobUtility.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/input/GlobalKeyControl.h"
@@ -57,7 +58,7 @@ void CommonGameEngine::LoadData()
     LoadDataTable();
     lGraphics.SetMajorMaterial(ResourceLoader::Instance().LoadFromAsset<Material>("etc/Material/QVXLightAbleMaterial"));
     lGraphics.SetResolutions();
-    lGraphics.mWindowModes = {0, 1, 3};
+    lGraphics.mWindowModes = {static_cast<int>(eWINDOW_MODE::WINDOWED), static_cast<int>(eWINDOW_MODE::FULL_SCREEN)};
     mIsLoadData = true;
 }
 
@@ -93,6 +94,32 @@ void CommonGameEngine::BgmSet(float aValue)
 void CommonGameEngine::SoundFxSet(float aValue)
 {
     FxManager::Instance().SetVolume(aValue);
+}
+
+void CommonGameEngine::ScreenResolutionSet(int aResolution, int aScreenMode)
+{
+    const GraphicsUtility& lGraphics = GraphicsUtility::Instance();
+    const auto lInList = [](int aIndex, std::size_t aCount) {
+        return aIndex >= 0 && aIndex < int(aCount) ? aIndex : 0;
+    };
+    const int lResolution = lInList(aResolution, lGraphics.mResloutions.size());
+    const int lScreenMode = lInList(aScreenMode, lGraphics.mWindowModes.size());
+    const bool lFullScreen = !lGraphics.mWindowModes.empty() &&
+                             lGraphics.mWindowModes.at(lScreenMode) == static_cast<int>(eWINDOW_MODE::FULL_SCREEN);
+    Renderer& lRenderer = Renderer::Get();
+    const bool lModeChanged = std::exchange(mAppliedScreenMode, lScreenMode) != lScreenMode;
+    const bool lSizeChanged = std::exchange(mAppliedResolution, lResolution) != lResolution;
+    // A window that comes out of full screen takes its size again, in the middle of the desktop; one that goes into
+    // full screen keeps its size for when it comes out.
+    if (lModeChanged && !lFullScreen) {
+        lRenderer.SetFullScreen(false);
+    }
+    if ((lSizeChanged || (lModeChanged && !lFullScreen)) && !lGraphics.mResloutions.empty()) {
+        lRenderer.SetWindowSize(lGraphics.mResloutions.at(lResolution));
+    }
+    if (lModeChanged && lFullScreen) {
+        lRenderer.SetFullScreen(true);
+    }
 }
 
 void CommonGameEngine::CallAfterSec(VoidType aMethod, float aSec)

@@ -34,8 +34,10 @@ public:
     void SetLoading(bool aSetLoading);
     void BgmSet(float aValue);
     void SoundFxSet(float aValue);
-    // The picture scales to whatever window it has.
-    void ScreenResolutionSet(int /*aResolution*/, int /*aScreenMode*/) {}
+    // Gives the window the size and the mode at these indexes of the graphics services' lists, at once; an index
+    // outside its list stands for the first entry. Only what changed since the last call is applied, so that a window
+    // that the player has resized by hand keeps its size when the next scene starts.
+    void ScreenResolutionSet(int aResolution, int aScreenMode);
 
     // Delayed calls, after real seconds or at the end of the frame. They outlive the scene and the caller.
 
@@ -114,6 +116,9 @@ private:
 
     bool mIsLoadData = false;
     Ref<BaseSceneScript> mCurrentScene;
+    // A window opens at the first size of the list, as a window.
+    int mAppliedResolution = 0;
+    int mAppliedScreenMode = 0;
 };
 
 } // namespace tumble

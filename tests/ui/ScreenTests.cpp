@@ -1,4 +1,5 @@
 #include "core/CommonGameEngine.h"
+#include "core/GlobalStatic.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "data/CSVReader.h"
 #include "platform/base/Strings.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiControl.h"
+#include "save/EncryptedPlayerPrefs.h"
 #include "save/PlayerDataManager.h"
 #include "support/Mutation.h"
 #include "support/PlayTest.h"
@@ -183,7 +185,7 @@ TEST_F(ScreenTest, VolumesSurviveARestartAndDefaultsUndoThem)
     EXPECT_EQ(lSettings.m_fBGM, 0.5F);
 }
 
-// The window has no rows for them, but their cyclers stay bound and must bear an empty list.
+// The cyclers wrap round, and bear empty lists.
 TEST_F(ScreenTest, TheResolutionAndWindowCyclersWrapAndBearEmptyLists)
 {
     Play("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnClose");
@@ -208,6 +210,28 @@ TEST_F(ScreenTest, TheResolutionAndWindowCyclersWrapAndBearEmptyLists)
     EXPECT_EQ(std::pair(lSettings.m_nCurrentResolutionIndex, lSettings.m_nCurrentWindowMode), std::pair(2, 0));
     std::tie(lGraphics.mResloutions, lGraphics.mWindowModes) = lKept;
     Play("tap SettingPopup.OnClose\nawait TitleControl.GAME_START");
+}
+
+// The arrow keys step the screen and window-size rows while one is selected. The choice outlives a restart, but a
+// window size that the desktop no longer has falls back to the first.
+TEST_F(ScreenTest, TheScreenRowsStepByKeyAndOutliveARestart)
+{
+    Play(R"(tap TitleControl.GAME_SETTING
+            await SettingPopup.OnClose
+            frames 16)");
+    for (int i = 0; i < 5; ++i) {
+        Play("key downArrow");
+    }
+    Play("key rightArrow\nsee \"Full Screen\" 1\nkey downArrow\nkey leftArrow\nsee \"1440 × 960\" 1");
+    EXPECT_EQ(Ui::GetSelected()->GetEntity().GetName(), "m_ResolutionControl");
+    Play("key escape\nawait TitleControl.GAME_START\nrestart");
+    Step("title");
+    const SettingData& lSettings = PlayerDataManager::Instance().m_SettingData;
+    EXPECT_EQ(std::pair(lSettings.m_nCurrentWindowMode, lSettings.m_nCurrentResolutionIndex), std::pair(1, 3));
+
+    EncryptedPlayerPrefs::SetIntGlobal(GlobalStatic::SAVE_KEYWORD_SETTING_RESOLUTION, 4);
+    PlayerDataManager::Instance().LoadSettings();
+    EXPECT_EQ(std::pair(lSettings.m_nCurrentWindowMode, lSettings.m_nCurrentResolutionIndex), std::pair(1, 0));
 }
 
 TEST_F(ScreenTest, ALongStoryPagesWithoutLosingOrDoublingACharacter)

@@ -14,6 +14,8 @@ class Sprite;
 using SpriteList = std::vector<AssetRef<Sprite>>;
 
 enum class eMULTI_OBJECT_SPRITES { NONE, DOG, WOLF, MAX };
+// How the game is shown on a desktop. The names are the texts' keys.
+enum class eWINDOW_MODE { WINDOWED, FULL_SCREEN };
 enum class eUI_SPRITES { LEFT_TOP_FRAME_CENTER_BLACK_DEFAULT, LEFT_TOP_FRAME_CENTER_BLACK_SELECT, DOWN_STATE, MAX };
 
 // The sheet of one kind of four-legged creature.
@@ -63,8 +65,8 @@ public:
     // Both run on game time and outlive the scene.
     void ChangeScreenTone(Color aSourceColor, Color aDestColor, float aTime);
     void DoScreenShake(float aTime, float aPower);
-    // The picture scales to whatever window it has, so there are none to collect.
-    void SetResolutions() {}
+    // The window sizes that fit the desktop, which the picture fills with bars around.
+    void SetResolutions();
 
     // Particles and marks. A pooled effect ends by itself: no aLifeTimeSec has any effect.
 
@@ -86,7 +88,7 @@ public:
     std::vector<MultiSpriteObjectData> mListObjectsSprites;
     AssetRef<Material> mMajorMaterial;
     Ref<Entity> mBgBaseLayer;
-    // What the settings screen offers.
+    // What the settings screen offers: eWINDOW_MODE values, and window sizes.
     std::vector<int> mWindowModes;
     std::vector<glm::ivec2> mResloutions;
 

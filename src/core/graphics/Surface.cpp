@@ -4,6 +4,7 @@
 #include "core/resources/ResourceLoader.h"
 #include "platform/base/Random.h"
 #include "platform/content/Template.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/objects/World.h"
 #include "platform/ui/UiGraphic.h"
 #include "platform/ui/UiRect.h"
@@ -25,6 +26,11 @@ void GraphicsUtility::SetGameRenderTexture()
     LogManager::PushString("BuiltInUIRoot is.");
     mGameRenderer->SetName(GlobalStatic::UI_GAME_RENDER_TEXTURE);
     mGameRenderer->MoveToFirstSibling();
+}
+
+void GraphicsUtility::SetResolutions()
+{
+    mResloutions = Renderer::Get().GetWindowSizes();
 }
 
 void GraphicsUtility::SetGameRendererColor(Color aColor)

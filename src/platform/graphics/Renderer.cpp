@@ -88,6 +88,25 @@ void Renderer::Present()
     m_Display->Swap();
 }
 
+std::vector<glm::ivec2> Renderer::GetWindowSizes() const
+{
+    return WindowSizesWithin(m_Display ? m_Display->GetRoom() : Display::kUnseenRoom);
+}
+
+void Renderer::SetFullScreen(bool aFullScreen)
+{
+    if (m_Display) {
+        m_Display->SetFullScreen(aFullScreen);
+    }
+}
+
+void Renderer::SetWindowSize(glm::ivec2 aSize)
+{
+    if (m_Display) {
+        m_Display->SetWindowSize(aSize);
+    }
+}
+
 Texture Renderer::Capture()
 {
     StartDevice();

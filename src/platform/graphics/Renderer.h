@@ -3,6 +3,10 @@
 #include "platform/graphics/Texture.h"
 #include "platform/objects/World.h"
 
+#include <glm/vec2.hpp>
+
+#include <vector>
+
 namespace tumble {
 
 class Display;
@@ -19,6 +23,13 @@ public:
     Display& OpenWindow(const std::string& aTitle);
     // Draws into the window, as large as it fits, with bars around.
     void Present();
+
+    // The sizes that a window may take on its desktop, the reference size first. Before there is a window, those of
+    // a common desktop.
+    std::vector<glm::ivec2> GetWindowSizes() const;
+    // Both do nothing until a window is open.
+    void SetFullScreen(bool aFullScreen);
+    void SetWindowSize(glm::ivec2 aSize);
 
     // The picture as it is now, 960 by 640.
     Texture Capture();

@@ -6,6 +6,7 @@
 #include "platform/graphics/Texture.h"
 
 #include <SDL.h>
+#include <array>
 #include <dlfcn.h>
 #include <glm/common.hpp>
 #include <link.h>
@@ -45,6 +46,21 @@ Rect Letterbox(Vec2 aWindowSize)
     return Rect::Between(lCorner, lCorner + lSize);
 }
 
+std::vector<glm::ivec2> WindowSizesWithin(glm::ivec2 aRoom)
+{
+    // In eighths of the reference size.
+    constexpr std::array kScales{8, 9, 10, 12, 14, 16, 18, 20, 24, 28, 32};
+    const glm::ivec2 lReference(kReferenceSize);
+    std::vector<glm::ivec2> lSizes{lReference};
+    for (const int lScale : kScales) {
+        const glm::ivec2 lSize = lReference * lScale / 8;
+        if (lSize != lReference && lSize.x <= aRoom.x && lSize.y <= aRoom.y) {
+            lSizes.push_back(lSize);
+        }
+    }
+    return lSizes;
+}
+
 std::unique_ptr<Display> Display::OpenWindow(const std::string& aTitle)
 {
     const MutedStandardError lMuted;
@@ -57,6 +73,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& aTitle)
         Fail("there is no display to open a window on");
     }
     lDisplay->Create(aTitle, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    lDisplay->m_bSeen = true;
     SDL_SetWindowMinimumSize(lDisplay->m_Window, int(kReferenceSize.x / 2), int(kReferenceSize.y / 2));
     SDL_GL_SetSwapInterval(1);
     return lDisplay;
@@ -140,6 +157,47 @@ Rect Display::GetViewport() const
 void Display::Swap()
 {
     SDL_GL_SwapWindow(m_Window);
+}
+
+glm::ivec2 Display::GetRoom() const
+{
+    SDL_Rect lDesktop{};
+    if (!m_bSeen || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_Window), &lDesktop) != 0) {
+        return kUnseenRoom;
+    }
+    // A window manager that has not framed the window yet has no frame to tell of.
+    int lTop = 0;
+    int lLeft = 0;
+    int lBottom = 0;
+    int lRight = 0;
+    if (SDL_GetWindowBordersSize(m_Window, &lTop, &lLeft, &lBottom, &lRight) != 0) {
+        lTop = lLeft = lBottom = lRight = 0;
+    }
+    return {lDesktop.w - lLeft - lRight, lDesktop.h - lTop - lBottom};
+}
+
+void Display::SetFullScreen(bool aFullScreen)
+{
+    if (m_bSeen && aFullScreen != IsFullScreen()) {
+        SDL_SetWindowFullscreen(m_Window, aFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+bool Display::IsFullScreen() const
+{
+    return m_bSeen && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Display::SetWindowSize(glm::ivec2 aSize)
+{
+    if (!m_bSeen) {
+        return;
+    }
+    SDL_SetWindowSize(m_Window, aSize.x, aSize.y);
+    if (!IsFullScreen()) {
+        const int lCentred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(m_Window)));
+        SDL_SetWindowPosition(m_Window, lCentred, lCentred);
+    }
 }
 
 } // namespace tumble

@@ -2,8 +2,11 @@
 
 #include "platform/base/Math.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -13,6 +16,10 @@ class Texture;
 
 // The largest area of the reference picture's shape that fits the middle of a window, in whole pixels.
 Rect Letterbox(Vec2 aWindowSize);
+
+// The window sizes of the picture's own shape that fit into aRoom, smallest first. The reference size comes first
+// even where it does not fit, as it is the size that a window opens at.
+std::vector<glm::ivec2> WindowSizesWithin(glm::ivec2 aRoom);
 
 // A window, seen or not, with the drawing context that belongs to it.
 class Display {
@@ -33,12 +40,24 @@ public:
     void Swap();
     void SetIcon(const Texture& aIcon);
 
+    // The room that a window has on its desktop, its frame taken off. One that is not seen has no desktop, and is
+    // given that of a common one.
+    glm::ivec2 GetRoom() const;
+    // Full screen takes the desktop's own size. A display that is not seen does neither.
+    void SetFullScreen(bool aFullScreen);
+    bool IsFullScreen() const;
+    // The size as a window, in the middle of its desktop. In full screen it is kept for when it is a window again.
+    void SetWindowSize(glm::ivec2 aSize);
+
+    static constexpr glm::ivec2 kUnseenRoom{1920, 1080};
+
 private:
     Display() = default;
     void Create(const std::string& aTitle, unsigned aFlags);
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    bool m_bSeen = false;
 };
 
 } // namespace tumble

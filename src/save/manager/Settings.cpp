@@ -1,6 +1,7 @@
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
+#include "core/graphics/GraphicsUtility.h"
 #include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "save/EncryptedPlayerPrefs.h"
@@ -11,8 +12,12 @@ namespace tumble {
 namespace {
 
 constexpr float kDefaultVolume = 0.5F;
-constexpr int kLastWindowMode = 2;
-constexpr int kLastResolution = 0;
+
+// The last index of a list. A stored index beyond it, such as a window size for another desktop, reads as the default.
+int LastOf(const auto& aList)
+{
+    return static_cast<int>(aList.size()) - 1;
+}
 
 // Each reader leaves the setting as it is unless the store holds a sound value for it.
 
@@ -60,8 +65,11 @@ void PlayerDataManager::LoadSettings()
     ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_TIME_UI, lSettings.mTimeUIType, eTIME_UI::TIME_UI_NONE);
     ReadVolume(GlobalStatic::SAVE_KEYWORD_SETTING_BGM, lSettings.m_fBGM);
     ReadVolume(GlobalStatic::SAVE_KEYWORD_SETTING_SOUND_FX, lSettings.m_fSoundFX);
-    ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_RESOLUTION, lSettings.m_nCurrentResolutionIndex, kLastResolution);
-    ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_SCREEN_MODE, lSettings.m_nCurrentWindowMode, kLastWindowMode);
+    const GraphicsUtility& lGraphics = GraphicsUtility::Instance();
+    ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_RESOLUTION, lSettings.m_nCurrentResolutionIndex,
+               LastOf(lGraphics.mResloutions));
+    ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_SCREEN_MODE, lSettings.m_nCurrentWindowMode,
+               LastOf(lGraphics.mWindowModes));
     LogManager::PushString(Format("### LoadSettings - m_SettingData.m_nCurrentResolutionIndex : {0}",
                                   lSettings.m_nCurrentResolutionIndex));
 }
@@ -71,6 +79,8 @@ void PlayerDataManager::ApplySettings()
     const SettingData& lSettings = m_SettingData;
     CommonGameEngine::Instance().BgmSet(lSettings.m_fBGM);
     CommonGameEngine::Instance().SoundFxSet(lSettings.m_fSoundFX);
+    CommonGameEngine::Instance().ScreenResolutionSet(lSettings.m_nCurrentResolutionIndex,
+                                                     lSettings.m_nCurrentWindowMode);
     WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_LANGUAGE_CODE, lSettings.mLanguageCode);
     WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_TIME_UI, lSettings.mTimeUIType);
     WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_EQUIPMENT_TYPE, lSettings.mDefaultEquipmentType);

@@ -1,6 +1,7 @@
 #include "ui/screens/SettingPopup.h"
 
 #include "combat/ball/MainControlUI.h"
+#include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
 #include "core/graphics/GraphicsUtility.h"
 #include "data/ConstStringsManager.h"
@@ -41,6 +42,13 @@ void Cycle(T& aValue, int aStep, int aCount)
     }
 }
 
+// Absent for an index outside the list.
+template <class T>
+const T* EntryOf(const std::vector<T>& aList, int aIndex)
+{
+    return aIndex >= 0 && aIndex < static_cast<int>(aList.size()) ? &aList[static_cast<std::size_t>(aIndex)] : nullptr;
+}
+
 void Ask(std::string_view aQuestion, eEVENT aEvent, bool aIsInput, VoidType aOkMethod = {})
 {
     UiObjectUtility::Instance().OpenYesOrNoPopup(aQuestion, ConstString("OK"), ConstString("NO"), aEvent, aIsInput, {},
@@ -66,6 +74,8 @@ void SettingPopup::Describe(TypeBuilder<SettingPopup>& aType)
         .Field("mLanguageText", &SettingPopup::mLanguageText)
         .Field("mTimeUIText", &SettingPopup::mTimeUIText)
         .Field("mEquipmentText", &SettingPopup::mEquipmentText)
+        .Field("mResolutionText", &SettingPopup::mResolutionText)
+        .Field("mWindowModeText", &SettingPopup::mWindowModeText)
         .Field("m_ResolutionControl", &SettingPopup::m_ResolutionControl)
         .Field("m_ResolutionLeft", &SettingPopup::m_ResolutionLeft)
         .Field("m_ResolutionRight", &SettingPopup::m_ResolutionRight)
@@ -118,6 +128,14 @@ void SettingPopup::ShowRowTexts() const
     mLanguageText->SetText(ConstString(EnumName(Settings().mLanguageCode)));
     mTimeUIText->SetText(ConstString(EnumName(Settings().mTimeUIType)));
     mEquipmentText->SetText(ConstString(EnumName(Settings().mDefaultEquipmentType)));
+    const GraphicsUtility& lGraphics = GraphicsUtility::Instance();
+    if (const glm::ivec2* lSize = EntryOf(lGraphics.mResloutions, Settings().m_nCurrentResolutionIndex);
+        lSize && mResolutionText) {
+        mResolutionText->SetText(Format("{0} × {1}", lSize->x, lSize->y));
+    }
+    if (const int* lMode = EntryOf(lGraphics.mWindowModes, Settings().m_nCurrentWindowMode); lMode && mWindowModeText) {
+        mWindowModeText->SetText(ConstString(EnumName(static_cast<eWINDOW_MODE>(*lMode))));
+    }
     if (const Ref<UiText> lCaption = GetPart<UiText>(m_GoToMain->GetEntity().FindChild("Text"))) {
         lCaption->SetText(ConstString(m_bOpenedTheTitleScene ? "DataAllClearButton" : "GoToMainButton"));
     }
@@ -172,14 +190,24 @@ void SettingPopup::OnSoundBgmValueSet()
     Settings().m_fBGM = m_BGMSlider->GetValue();
 }
 
-void SettingPopup::CycleResolution(int aStep)
+// The window changes at once; the choice is stored with the rest when the screen closes.
+void SettingPopup::CycleResolution(int aStep) const
 {
     Cycle(Settings().m_nCurrentResolutionIndex, aStep, int(GraphicsUtility::Instance().mResloutions.size()));
+    ApplyWindow();
 }
 
-void SettingPopup::CycleWindowMode(int aStep)
+void SettingPopup::CycleWindowMode(int aStep) const
 {
     Cycle(Settings().m_nCurrentWindowMode, aStep, int(GraphicsUtility::Instance().mWindowModes.size()));
+    ApplyWindow();
+}
+
+void SettingPopup::ApplyWindow() const
+{
+    CommonGameEngine::Instance().ScreenResolutionSet(Settings().m_nCurrentResolutionIndex,
+                                                     Settings().m_nCurrentWindowMode);
+    ShowRowTexts();
 }
 
 // Everything is redrawn at once, so that the screen is never half in one language and half in the other.

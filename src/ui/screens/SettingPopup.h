@@ -53,8 +53,9 @@ public:
     bool OnDirRightButton() override;
 
 private:
-    static void CycleResolution(int aStep);
-    static void CycleWindowMode(int aStep);
+    void CycleResolution(int aStep) const;
+    void CycleWindowMode(int aStep) const;
+    void ApplyWindow() const;
     void CycleLanguage(int aStep);
     void CycleTimeUI(int aStep) const;
     void CycleEquipmentType(int aStep) const;
@@ -68,7 +69,9 @@ private:
     Ref<UiText> mLanguageText;
     Ref<UiText> mTimeUIText;
     Ref<UiText> mEquipmentText;
-    // A template may leave these two rows out.
+    // A template may leave the two rows below out. While one of them is selected, left and right step it.
+    Ref<UiText> mResolutionText;
+    Ref<UiText> mWindowModeText;
     Ref<UiControl> m_ResolutionControl;
     Ref<UiButton> m_ResolutionLeft;
     Ref<UiButton> m_ResolutionRight;

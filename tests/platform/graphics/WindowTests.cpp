@@ -16,6 +16,15 @@ TEST_F(WindowTest, ThePictureKeepsItsShapeBetweenBars)
     EXPECT_EQ(Letterbox({480, 1000}), (Rect{0, 340, 480, 320}));
 }
 
+TEST_F(WindowTest, WindowSizesKeepThePictureShapeAndFitTheDesktop)
+{
+    using Sizes = std::vector<glm::ivec2>;
+    EXPECT_EQ(WindowSizesWithin({1920, 1040}), (Sizes{{960, 640}, {1080, 720}, {1200, 800}, {1440, 960}}));
+    EXPECT_EQ(WindowSizesWithin({2560, 1400}).back(), glm::ivec2(1920, 1280));
+    // The size that a window opens at is there even on a desktop too small for it.
+    EXPECT_EQ(WindowSizesWithin({800, 600}), (Sizes{{960, 640}}));
+}
+
 TEST_F(WindowTest, KeysAndFingersReachTheInputAndLosingTheFocusLetsGo)
 {
     const auto lDisplay = Display::OpenOffscreen();
