@@ -2,13 +2,16 @@
 
 #include "core/CommonObjectUtility.h"
 #include "core/LogManager.h"
+#include "data/ConstStringsManager.h"
 #include "data/items/ItemTypes.h"
 #include "data/people/NameGeneratingUtility.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 #include "platform/storage/Files.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/NewCharacter.h"
+#include "world/rules/Prompts.h"
 
 namespace tumble {
 
@@ -25,7 +28,8 @@ void PlayerDataManager::InGamePlayDataInit()
 {
     if (LoadPlayData() && HoldsCharacter(GetCurrentSaveData())) {
         LogManager::PushString("Load OK!", eLogType::Warning);
-    } else {
+    } else if (!m_bFileHeld.at(mCurrentSlotNumber) || !HoldsCharacter(GetCurrentSaveData())) {
+        // A character made since a file could not be read is all there is to play.
         DefaultSetting();
     }
     m_EndInit = true;
@@ -33,9 +37,13 @@ void PlayerDataManager::InGamePlayDataInit()
 
 bool PlayerDataManager::LoadPlayData()
 {
-    if (!IsExistSaveData() || !TryLoadFromFile()) {
+    const bool lWasHeld = m_bFileHeld.at(mCurrentSlotNumber);
+    if (!Files::Exists(GetPath(mCurrentSlotNumber)) || !TryLoadFromFile()) {
         // What was set at the title before the first game must not give way to the defaults.
         LoadSettings();
+        if (m_bFileHeld.at(mCurrentSlotNumber) && !lWasHeld) {
+            TellPlayer(ConstString("SaveFile_CannotRead"));
+        }
         return false;
     }
     LoadEventData();
@@ -45,20 +53,26 @@ bool PlayerDataManager::LoadPlayData()
     return true;
 }
 
-// A file that cannot be read may still be worth something to its owner, so the next save must not land on it.
+// A file that cannot be decoded may still be worth something to its owner, so the next save must not land on it.
+// One that cannot be read at all, because the disk fails or it is no file or not ours to read, is not damaged and
+// stays where its owner looks for it.
 bool PlayerDataManager::TryLoadFromFile()
 {
+    const std::string lPath = GetPath(mCurrentSlotNumber);
     try {
         LoadFromFile();
+        m_bFileHeld.at(mCurrentSlotNumber) = false;
         return true;
-    } catch (const std::runtime_error& lError) {
-        const std::string lPath = GetPath(mCurrentSlotNumber);
+    } catch (const ContentError& lError) {
         Guarded(lPath, [&] {
-            Log::Error(Format("{0} cannot be read ({1}); it is kept as {2}", lPath, lError.what(),
+            Log::Error(Format("{0} cannot be decoded ({1}); it is kept as {2}", lPath, lError.what(),
                               Files::MoveAside(lPath, "unreadable")));
         });
-        return false;
+    } catch (const std::runtime_error& lError) {
+        Log::Error(Format("{0} is left as it is, and nothing is saved over it: {1}", lPath, lError.what()));
     }
+    m_bFileHeld.at(mCurrentSlotNumber) = Files::Exists(lPath);
+    return false;
 }
 
 void PlayerDataManager::LoadLibraryData() const
@@ -125,13 +139,14 @@ void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers
 
 bool PlayerDataManager::IsExistSaveData() const
 {
-    return Files::Exists(GetPath(mCurrentSlotNumber));
+    return Files::Exists(GetPath(mCurrentSlotNumber)) && !m_bFileHeld.at(mCurrentSlotNumber);
 }
 
 void PlayerDataManager::DeleteSaveFile(int aSlotNumber)
 {
     LogManager::PushString(Format("## DeleteSaveFile({0}) : {1}", aSlotNumber, GetPath(aSlotNumber)));
     Files::Remove(GetPath(aSlotNumber));
+    m_bFileHeld.at(aSlotNumber) = false;
 }
 
 } // namespace tumble

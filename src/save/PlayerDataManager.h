@@ -128,20 +128,24 @@ public:
     // The slot's life
 
     void InGamePlayDataInit();
-    // False without a file. A file that cannot be decoded is moved aside, and then there is none.
+    // False without a file. A file that cannot be decoded is moved aside, and then there is none. One that is there
+    // but cannot be read, or cannot be moved, stays where it is: the player is told, and it is never written over
+    // until a load reads it or the player deletes it.
     bool LoadPlayData();
     void DefaultSetting();
-    // A failure is logged, and leaves the file as it was.
+    // A failure is logged, and leaves the file as it was. Over a file that could not be read, nothing is written.
     void SavePlayData();
-    // For a new character, whose worn items are the first rows of its inventory. Throws when the write fails.
+    // For a new character, whose worn items are the first rows of its inventory. Throws when the write fails; over a
+    // file that could not be read, nothing is written.
     void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
+    // Whether there is a file to go on from: not one that could not be read.
     bool IsExistSaveData() const;
     void DeleteSaveFile(int aSlotNumber);
 
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
 
     std::string GetEncryptedJsonString() const;
-    // Replaces the current slot and its file, or neither.
+    // Replaces the current slot and its file, or neither: a file that could not be read is not replaced.
     SaveData& SetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson);
     static SaveData GetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson);
 
@@ -186,6 +190,8 @@ private:
     void SetDefaultStats();
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
+    // The slots whose file was there at the last load but could not be taken in or moved aside.
+    std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
 };
 
 } // namespace tumble

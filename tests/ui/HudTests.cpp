@@ -123,6 +123,34 @@ TEST_F(HudTest, ALitCampOffersItselfAndWarpsThePlayer)
     EXPECT_NEAR(Player().GetEntity().GetPosition().x, lCamp.GetPosition().x, 0.3);
 }
 
+// Neither at the start of a field nor when its flash gives way to a warp is a fire heard that does not burn.
+TEST_F(HudTest, ACampIsHeardOnlyWhileItBurns)
+{
+    // How often each of the two sounds of a camp was heard since the last look.
+    const auto lHeard = [this] {
+        const Node lSounds = Play("sounds")["sounds"];
+        const auto lCount = [&](std::string_view aPath) {
+            return int(std::ranges::count(lSounds.Items(), aPath, &Node::AsText));
+        };
+        return std::pair(lCount("Game/Sound/fx/CampFire"), lCount("Game/Sound/fx/BURNING"));
+    };
+    EXPECT_EQ(lHeard().first, 0) << "no camp of the royal road is lit yet";
+
+    const auto lCamps = World::FindAll<WayPointCampObject>();
+    ASSERT_EQ(lCamps.size(), 2U);
+    StandAt(lCamps[0]->GetEntity());
+    Play("tap Event\nframes 5");
+    EXPECT_EQ(lHeard(), std::pair(1, 1));
+
+    Play("until fade == END_IN 300");
+    EventUtility::Instance().mCurrentFadeEventObject->MovePosWithFade(Vec3(5, 0.3F, 0), false);
+    lCamps[1]->StartEventContents();
+    EXPECT_EQ(lHeard(), std::pair(1, 0)) << "the warp keeps the panel, and the flash its roar";
+
+    Play("until fade == END_IN 300\nscene MainGameScene\nframes 2\nuntil scene == MainGameScene\nuntil idle == true");
+    EXPECT_EQ(lHeard(), std::pair(2, 0)) << "both camps are lit now";
+}
+
 TEST_F(HudTest, NoTwoControlsOverlapOrAreTooSmallForAThumb)
 {
     Play("give 10000\ngive 10001\nexp 500\nframes 5\nawait Left");

@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/objects/World.h"
 #include "support/PlayTest.h"
+#include "world/events/EventCollider.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 
@@ -88,6 +89,16 @@ TEST_P(Field, EveryTalkLeadsOnlyToRowsThatExistAndFitsTheBox)
             };
             EXPECT_TRUE(lRow.m_strTargetEventName.empty() || std::any_of(lTalkers.begin(), lTalkers.end(), lIsTarget));
         }
+    }
+}
+
+// Only the body that can be shot as the ball, the player's, sets a collider off. One that would turn people round or
+// make them jump reaches nobody it is for, and only pushes the player about.
+TEST_P(Field, EveryEventColliderIsForThePlayer)
+{
+    for (const Ref<EventCollider>& lCollider : World::FindAll<EventCollider>(Search::All)) {
+        EXPECT_NE(lCollider->m_eEvent, eEVENT::NPC_REVERSE_MOVE) << lCollider->GetEntity().GetPath();
+        EXPECT_NE(lCollider->m_eEvent, eEVENT::NPC_JUMP) << lCollider->GetEntity().GetPath();
     }
 }
 

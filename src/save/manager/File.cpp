@@ -14,8 +14,12 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
     return Files::InDataDir(Format("SaveData{0:00}.dat", aSlotNumber));
 }
 
+// Over a file that could not be read the game goes on unsaved, as the player has been told.
 void PlayerDataManager::SaveTargetFile() const
 {
+    if (m_bFileHeld.at(mCurrentSlotNumber)) {
+        return;
+    }
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## SaveTargetFile - lJsonData : " + lJson);
     SaveFile(Encrypt(lJson), mCurrentSlotNumber);
@@ -28,6 +32,9 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
+    if (Instance().m_bFileHeld.at(aSlotNumber)) {
+        Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
+    }
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
 

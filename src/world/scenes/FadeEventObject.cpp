@@ -63,10 +63,12 @@ void FadeEventObject::MovePosWithFade(Vec3 aPos, bool aWarpInSide)
     m_nFadeDir = eFADE_DIR::FADE_DIR_OUT;
 }
 
+// The roar goes with the flash, and a flash that would spoil a waiting move is left out.
 void FadeEventObject::CampFireWithFade()
 {
-    Flash(eFADE_MODE::CAMP_FIRE);
-    FxManager::Instance().FxPlay(eFX_SOUND_CLIP::BURNING);
+    if (Flash(eFADE_MODE::CAMP_FIRE)) {
+        FxManager::Instance().FxPlay(eFX_SOUND_CLIP::BURNING);
+    }
 }
 
 void FadeEventObject::LevelUpFade()
@@ -80,15 +82,16 @@ void FadeEventObject::CriticalAttackFade()
     Flash(eFADE_MODE::CRITICAL_ATTACK);
 }
 
-void FadeEventObject::Flash(eFADE_MODE aMode)
+bool FadeEventObject::Flash(eFADE_MODE aMode)
 {
     // It would take the place of the move that is waiting for the panel.
     if (IsMoveReserved()) {
-        return;
+        return false;
     }
     m_eFadeMode = aMode;
     m_fAlpha = 1;
     m_nFadeDir = eFADE_DIR::FADE_DIR_OUT;
+    return true;
 }
 
 float FadeEventObject::BeginFade(eFADE_DIR aDirection)

@@ -61,7 +61,8 @@ public:
 
 private:
     void OnFrame() override;
-    void Flash(eFADE_MODE aMode);
+    // Answers whether the flash is shown.
+    bool Flash(eFADE_MODE aMode);
     bool IsMoveReserved() const;
     float GetSignedElapsed() const;
     void SwitchInput() const;

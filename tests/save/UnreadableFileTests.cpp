@@ -1,0 +1,165 @@
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/objects/World.h"
+#include "platform/storage/Files.h"
+#include "save/PlayerDataManager.h"
+#include "support/PlayTest.h"
+#include "world/events/WayPointCampObject.h"
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <functional>
+#include <iostream>
+
+namespace tumble {
+namespace {
+
+// Root reads a file whatever its permission bits say. While this lives, the bits count for root as for anybody.
+class WithoutOverride {
+public:
+    WithoutOverride()
+    {
+        syscall(SYS_capget, &m_Header, m_Saved.data());
+        std::array<__user_cap_data_struct, 2> lLowered = m_Saved;
+        lLowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &m_Header, lLowered.data());
+    }
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
+    ~WithoutOverride() { syscall(SYS_capset, &m_Header, m_Saved.data()); }
+
+private:
+    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> m_Saved{};
+};
+
+// A slot file that is there but cannot be read, for a reason that lies outside it.
+struct Obstacle {
+    const char* what;
+    std::function<void(const std::string&)> put;
+    // Whether the obstacle is still just as it was put.
+    std::function<bool(const std::string&)> isStanding;
+    std::function<void(const std::string&)> clear;
+};
+
+std::string LinkTarget(const std::string& aPath)
+{
+    std::array<char, 64> lTarget{};
+    const ssize_t lLength = readlink(aPath.c_str(), lTarget.data(), lTarget.size());
+    return lLength > 0 ? std::string(lTarget.data(), std::size_t(lLength)) : "";
+}
+
+bool IsReadable(const std::string& aPath)
+{
+    try {
+        Files::Read(aPath);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool IsFolder(const std::string& aPath)
+{
+    struct stat lStatus {};
+    return stat(aPath.c_str(), &lStatus) == 0 && S_ISDIR(lStatus.st_mode);
+}
+
+class UnreadableFile : public PlayTest {
+protected:
+    UnreadableFile()
+    {
+        Step("new-game");
+        Play("gold 900");
+        PlayerDataManager::Instance().SavePlayData();
+        m_nSavedGold = PlayerDataManager::Instance().GetGold();
+    }
+
+    static std::string Path() { return PlayerDataManager::GetPath(0); }
+
+    // From the logo, where the player is told, through the title, which has nothing to go on from, and the tale to
+    // the royal road, then to a camp and through a life with its journal: every one of them saves when it can.
+    void PlayEverythingThatSaves()
+    {
+        Play("restart\nsee \"cannot be read\" 300");
+        Step("agree");
+        Play("await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START");
+        Play("until scene == TutorialScene");
+        for (int i = 0; i < 6; ++i) {
+            Step("read-box");
+        }
+        Play("until scene == MainGameScene\nuntil idle == true\nawait Right\nexpect player.gold == 100");
+        // The new character is played, and each of these saves in vain.
+        const Vec3 lCamp = World::FindFirst<WayPointCampObject>()->GetEntity().GetPosition();
+        Play(Format("place {0} {1}\nawait Event\ntap Event\nframes 150\nawait Right", lCamp.x, lCamp.y + 0.3F));
+        Step("live-a-life");
+        EXPECT_ANY_THROW(PlayerDataManager::Instance().SetDecryptedJsonStringToCurrnetSaveData(m_strSaved));
+        Log::ResetErrors();
+    }
+
+    std::string m_strSaved;
+    int m_nSavedGold = 0;
+};
+
+TEST_F(UnreadableFile, IsLeftAsItIsAndNotWrittenOverAndThePlayerIsTold)
+{
+    const Obstacle lObstacles[] = {
+        {"a folder where the file should be",
+         [](const std::string& aPath) {
+             Files::Remove(aPath);
+             mkdir(aPath.c_str(), 0700);
+             Files::Write(aPath + "/notes", "mine");
+         },
+         [](const std::string& aPath) { return IsFolder(aPath) && Files::Read(aPath + "/notes") == "mine"; },
+         [this](const std::string& aPath) {
+             Files::Remove(aPath + "/notes");
+             rmdir(aPath.c_str());
+             Files::Write(aPath, m_strSaved);
+         }},
+        {"a file that nobody may read", [](const std::string& aPath) { chmod(aPath.c_str(), 0); },
+         [this](const std::string& aPath) {
+             struct stat lStatus {};
+             return stat(aPath.c_str(), &lStatus) == 0 && (lStatus.st_mode & 0777) == 0 &&
+                    Files::Read(aPath) == m_strSaved;
+         },
+         [](const std::string& aPath) { chmod(aPath.c_str(), 0600); }},
+        // Reading the start of a process's own memory fails as a broken disk does.
+        {"a disk that fails",
+         [](const std::string& aPath) {
+             Files::Remove(aPath);
+             symlink("/proc/self/mem", aPath.c_str());
+         },
+         [](const std::string& aPath) { return LinkTarget(aPath) == "/proc/self/mem"; },
+         [this](const std::string& aPath) {
+             Files::Remove(aPath);
+             Files::Write(aPath, m_strSaved);
+         }},
+    };
+    for (const Obstacle& lObstacle : lObstacles) {
+        SCOPED_TRACE(lObstacle.what);
+        m_strSaved = Files::Read(Path()).value();
+        lObstacle.put(Path());
+        {
+            const WithoutOverride lLikeAnybody;
+            if (!IsReadable(Path())) {
+                PlayEverythingThatSaves();
+            } else {
+                std::cout << "[  SKIPPED ] " << lObstacle.what << ": this process reads it all the same\n";
+            }
+        }
+        EXPECT_TRUE(lObstacle.isStanding(Path()));
+        EXPECT_FALSE(Files::Exists(Path() + ".unreadable-1"));
+        lObstacle.clear(Path());
+
+        Step("reload");
+        Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
+        EXPECT_EQ(Play("state player.gold")["state"].AsInt(), m_nSavedGold) << "the file as it was saved";
+    }
+}
+
+} // namespace
+} // namespace tumble
