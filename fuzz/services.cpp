@@ -7,6 +7,7 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
+#include "services/DataSyncMenu.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSUtility.h"
 #include "services/WorldRanking.h"
@@ -80,9 +81,14 @@ void WriteFile(FuzzedDataProvider& aInput)
            {lEncrypt ? PlayerDataManager::Encrypt(lBytes) : std::move(lBytes)});
 }
 
-Ref<WorldRanking> Ranking()
+struct Screens {
+    Ref<WorldRanking> ranking;
+    Ref<DataSyncMenu> cloud;
+};
+
+const Screens& OpenScreens()
 {
-    static Ref<WorldRanking> sScreen = [] {
+    static const Screens sScreens = [] {
         Device::Get().servicesFile = Files::InDataDir("Services.sqlite");
         GPGSUtility::Instance().Initialized();
         GPGSUtility::Instance().DoLogin();
@@ -90,12 +96,14 @@ Ref<WorldRanking> Ranking()
             RunFrame();
         }
         Expect(GPGSUtility::Instance().DoLogin(), "the fuzzer cannot sign in");
-        const Ref<WorldRanking> lScreen =
-            UiObjectUtility::Instance().OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true);
+        UiObjectUtility& lLauncher = UiObjectUtility::Instance();
+        const Screens lOpened{lLauncher.OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true),
+                              lLauncher.OpenUI<DataSyncMenu>(GlobalStatic::UI_DATA_SYNC_POPUP, false)};
         RunFrame();
-        return lScreen;
+        Expect(lOpened.ranking && lOpened.cloud, "the ranking and cloud screens do not open");
+        return lOpened;
     }();
-    return sScreen;
+    return sScreens;
 }
 
 void RunFrames()
@@ -110,22 +118,21 @@ void RunFrames()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {
     PrepareGame();
-    const Ref<WorldRanking> lRanking = Ranking();
-    Expect(lRanking != nullptr, "the ranking screen does not open");
+    const Screens& lScreens = OpenScreens();
     FuzzedDataProvider lInput(aData, aSize);
-    lRanking->mCurrentRankingType = static_cast<eRANKING_TYPE>(lInput.ConsumeIntegralInRange(0, 5));
+    lScreens.ranking->mCurrentRankingType = static_cast<eRANKING_TYPE>(lInput.ConsumeIntegralInRange(0, 5));
     const bool lReplaceSlot = lInput.ConsumeBool();
     WriteFile(lInput);
 
-    lRanking->OnReflesh();
-    RunFrames();
-
+    // Both ask at once, so that the four answers take four frames.
+    lScreens.ranking->OnReflesh();
     // A copy that cannot be read changes nothing: not the last record read, nor the slot and its file.
     GPGSUtility& lServices = GPGSUtility::Instance();
     lServices.mSaveData.mLastSaveDateTime = "before";
     bool lFailed = false;
     lServices.OpenCloudData(false, lReplaceSlot, {}, [&](const CallbackParams&) { lFailed = true; });
     RunFrames();
+    lScreens.cloud->OnReflesh();
     if (lFailed) {
         Expect(lServices.mSaveData.mLastSaveDateTime == "before", "a failed download changed the cloud record");
         Expect(!PlayerDataManager::Instance().IsExistSaveData(), "a failed download wrote the slot");
