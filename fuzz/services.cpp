@@ -60,6 +60,7 @@ void Insert(Database& aFile, const char* aStatement, std::initializer_list<Datab
 void WriteFile(FuzzedDataProvider& aInput)
 {
     Database lFile(Device::Get().servicesFile);
+    lFile.Run("BEGIN");
     for (const char* lTable : {"accounts", "scores", "saved_games"}) {
         lFile.Run((std::string("DELETE FROM ") + lTable).c_str());
     }
@@ -79,6 +80,7 @@ void WriteFile(FuzzedDataProvider& aInput)
     std::string lBytes = aInput.ConsumeRemainingBytesAsString();
     Insert(lFile, "INSERT INTO saved_games VALUES ('fuzzer', 'SaveFile', '', ?)",
            {lEncrypt ? PlayerDataManager::Encrypt(lBytes) : std::move(lBytes)});
+    lFile.Run("COMMIT");
 }
 
 struct Screens {
