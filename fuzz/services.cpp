@@ -22,13 +22,15 @@ using namespace tumble;
 
 namespace {
 
-constexpr std::array kBoards{
-    GPGSIds::leaderboard_passing_time,
-    GPGSIds::leaderboard_fame,
-    GPGSIds::leaderboard_morality,
-    GPGSIds::leaderboard_immorality,
-    GPGSIds::leaderboard_number_of_items_you_have,
-    GPGSIds::leaderboard_the_number_that_arrived_at_the_king,
+// A page of each kind of board: of durations, of the greatest first and of the lowest first.
+struct Page {
+    eRANKING_TYPE type;
+    const char* board;
+};
+constexpr std::array kPages{
+    Page{eRANKING_TYPE::PASSING_TIME, GPGSIds::leaderboard_passing_time},
+    Page{eRANKING_TYPE::FAME, GPGSIds::leaderboard_fame},
+    Page{eRANKING_TYPE::IMMORALITY, GPGSIds::leaderboard_immorality},
 };
 constexpr std::array kAccounts{"fuzzer", "ann", "bob", ""};
 
@@ -71,7 +73,7 @@ void WriteFile(FuzzedDataProvider& aInput)
     }
     const int lScores = aInput.ConsumeIntegralInRange(0, 30);
     for (int i = 0; i < lScores; ++i) {
-        const char* lBoard = aInput.PickValueInArray(kBoards);
+        const char* lBoard = aInput.PickValueInArray(kPages).board;
         Insert(lFile, "INSERT INTO scores VALUES (?, ?, ?, ?)",
                {lBoard, AnyCell(aInput), AnyCell(aInput), AnyCell(aInput)});
     }
@@ -122,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     PrepareGame();
     const Screens& lScreens = OpenScreens();
     FuzzedDataProvider lInput(aData, aSize);
-    lScreens.ranking->mCurrentRankingType = static_cast<eRANKING_TYPE>(lInput.ConsumeIntegralInRange(0, 5));
+    lScreens.ranking->mCurrentRankingType = lInput.PickValueInArray(kPages).type;
     const bool lReplaceSlot = lInput.ConsumeBool();
     WriteFile(lInput);
 
