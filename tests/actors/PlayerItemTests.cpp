@@ -9,6 +9,8 @@
 #include "save/PlayerDataManager.h"
 #include "support/FieldTest.h"
 
+#include <chrono>
+
 namespace tumble {
 namespace {
 
@@ -103,6 +105,23 @@ TEST_F(PlayerItems, TheHandIconsShowTheBowAndItsArrowsWithoutComplaint)
               GlobalStatic::ItemIndexToIconSprite(kArrow, eITEM_TYPE::ONCE_USING));
     EXPECT_TRUE(lIcon("InGameBuiltIn/MainControlUI"));
     EXPECT_EQ(LogManager::GetErrorCount(), lErrors);
+}
+
+// A save edited by hand can hold any number of units; entering a field must not take longer for each one.
+TEST_F(PlayerItems, AnyNumberOfUnitsIsSortedIntoRowsQuickly)
+{
+    constexpr int kUnits = 300000;
+    std::vector<int> lUnits(kUnits, kShield);
+    lUnits.insert(lUnits.end(), kUnits, kTonic);
+    Player().m_listPlayerHavingItemIndex = lUnits;
+    Player().m_listPlayerHavingItemEnchantType.clear();
+    Player().m_listPlayerHavingItemEnchantLevel.clear();
+    const auto lStart = std::chrono::steady_clock::now();
+    Player().ItemListRefresh();
+    EXPECT_LT(std::chrono::steady_clock::now() - lStart, std::chrono::seconds(5));
+    ASSERT_EQ(Player().mInventoryOwnersItemList.size(), kUnits + 1);
+    EXPECT_EQ(Player().mInventoryOwnersItemList.back()->m_nIndex, kTonic);
+    EXPECT_EQ(Player().mInventoryOwnersItemList.back()->GetValue(), kUnits);
 }
 
 TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)

@@ -6,6 +6,8 @@
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 
+#include <unordered_map>
+
 namespace tumble {
 namespace {
 
@@ -58,10 +60,20 @@ void CharacterObject::ItemListRefresh()
     const auto lAt = [](const std::vector<int>& aList, std::size_t aUnit, int aDefault) {
         return aUnit < aList.size() ? aList[aUnit] : aDefault;
     };
+    // A stack's row, once made, is remembered, so that a long list of units is not searched again for each one.
+    std::unordered_map<int, std::shared_ptr<ItemBase>> lStacks;
     for (std::size_t i = 0; i < m_listPlayerHavingItemIndex.size(); ++i) {
+        const int lIndex = m_listPlayerHavingItemIndex[i];
+        if (const auto lStack = lStacks.find(lIndex); lStack != lStacks.end()) {
+            lStack->second->SetAddValue(1);
+            continue;
+        }
         const int lEnchant = lAt(m_listPlayerHavingItemEnchantType, i, static_cast<int>(eENCHANT_TYPE::NONE));
-        AddItem(m_listPlayerHavingItemIndex[i], static_cast<eENCHANT_TYPE>(lEnchant),
-                lAt(m_listPlayerHavingItemEnchantLevel, i, 0));
+        const std::size_t lRows = mInventoryOwnersItemList.size();
+        AddItem(lIndex, static_cast<eENCHANT_TYPE>(lEnchant), lAt(m_listPlayerHavingItemEnchantLevel, i, 0));
+        if (mInventoryOwnersItemList.size() > lRows && mInventoryOwnersItemList.back()->IsStackable()) {
+            lStacks.emplace(lIndex, mInventoryOwnersItemList.back());
+        }
     }
 }
 
