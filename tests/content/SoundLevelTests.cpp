@@ -34,7 +34,8 @@ TEST_F(SoundLevels, AtTheFirstVolumesTunesAreHeardAsOnAPhoneAndEffectsSitWithThe
             EXPECT_NEAR(lLoudness.integrated + DecibelsOf(lSettings.m_fBGM), kHeard, 2) << lFile;
         } else {
             // Its loudest 400 ms: a blow never startles, over the music or after it.
-            lEffects.push_back(lLoudness.momentary + DecibelsOf(lSettings.m_fSoundFX));
+            ASSERT_EQ(lDecoded.channels, 1) << lFile;
+            lEffects.push_back(lLoudness.momentary + bake::kMiddleOfPair + DecibelsOf(lSettings.m_fSoundFX));
             EXPECT_LE(lEffects.back(), kHeard + 4) << lFile;
         }
     }

@@ -15,9 +15,12 @@ struct Loudness {
     double truePeak = 0;
 };
 
-// Of interleaved samples, with full scale at 1. A single channel counts as the game plays it, at the middle of a
-// stereo pair.
+// Of interleaved samples, with full scale at 1. A single channel counts once, as the measure counts a mono file.
 Loudness MeasureLoudness(std::span<const float> aSamples, int aChannels, int aRate);
+
+// The game plays a single channel from the middle of a stereo pair, 0.596 of it on each side: what is heard measures
+// this much more than the channel alone.
+constexpr double kMiddleOfPair = -1.49;
 
 // The decibels of a gain, and back.
 double DecibelsOf(double aGain);

@@ -132,7 +132,7 @@ void Limit(Samples& aSamples, int aChannels, float aCeiling, bool aIsLoop)
     const float kRise = 1 - std::exp(-1.0F / (kRate * 0.08F));
     const auto lFrames = long(aSamples.size()) / aChannels;
     const auto lAt = [&](long aFrame) {
-        return aIsLoop ? (aFrame + lFrames) % lFrames : std::clamp(aFrame, 0L, lFrames - 1);
+        return aIsLoop ? (aFrame % lFrames + lFrames) % lFrames : std::clamp(aFrame, 0L, lFrames - 1);
     };
     std::vector<float> lNeeded(std::size_t(lFrames), 1);
     for (long i = 0; i < lFrames; ++i) {
@@ -264,7 +264,7 @@ void BakeEffect(const Recipe& aRecipe, const Path& aOutput)
     Level(lMix, kEffectDecibels);
     const bool lIsLoop = aRecipe.loopSeconds > 0;
     lIsLoop ? CloseLoop(lMix, std::size_t(aRecipe.loopSeconds * kRate)) : TidyEdges(lMix);
-    SetLoudness(lMix, 1, kLoudness + aRecipe.decibels, lIsLoop, false);
+    SetLoudness(lMix, 1, kLoudness - kMiddleOfPair + aRecipe.decibels, lIsLoop, false);
     Encode(lMix, 1, aOutput);
 }
 
@@ -332,7 +332,7 @@ std::vector<Job> SoundJobs(const Path& aContent, const Path& aOut)
             const Path lOutput = (aOut / ResourcePathOf(lFile, aContent)).replace_filename(lRecipe.name + ".ogg");
             const auto [lMaker, lIsNew] = lMakers.emplace(SoundOf(lRecipe), lRecipe.name);
             const std::string lCopy = lIsNew ? "" : lMaker->second;
-            lJobs.push_back({{}, {lOutput}, "effect 3 " + lRecipe.text, [=] {
+            lJobs.push_back({{}, {lOutput}, "effect 4 " + lRecipe.text, [=] {
                                  if (!lCopy.empty()) {
                                      throw std::runtime_error(fmt::format("{}: {} is made just as {} is",
                                                                           lFile.string(), lRecipe.name, lCopy));

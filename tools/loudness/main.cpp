@@ -55,6 +55,9 @@ Wave ReadWave(const Path& aFile)
             lBits = Take<std::uint16_t>(lView, lStart + 14);
             lIsFloat = (lFormat == 0xFFFE ? Take<std::uint16_t>(lView, lStart + 24) : lFormat) == 3;
         } else if (lName == "data") {
+            if (lWave.channels <= 0 || lWave.rate <= 0) {
+                throw std::runtime_error(fmt::format("{} gives no format before its samples", aFile.string()));
+            }
             lSize = lSize == 0 || lStart + lSize > lView.size() ? lView.size() - lStart : lSize;
             if (lIsFloat && lBits == 32) {
                 lWave.samples.resize(lSize / 4);
