@@ -10,6 +10,7 @@ find_package(benchmark REQUIRED)
 find_library(MBEDCRYPTO mbedcrypto REQUIRED)
 pkg_check_modules(runtime REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 openal sqlite3 yaml-cpp stb)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 stb)
+pkg_check_modules(measuring REQUIRED IMPORTED_TARGET libebur128)
 
 # What only the platform, its tests and its benchmarks may use.
 add_library(platform_libraries INTERFACE)

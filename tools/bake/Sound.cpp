@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include "Loudness.h"
 #include "Recipes.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 
 namespace tumble::bake {
 namespace {
@@ -16,10 +18,19 @@ namespace {
 using Samples = std::vector<float>;
 
 constexpr int kRate = 44100;
-// The loudest twentieth of a second of every sound has this level, as far as its peak allows.
+// The loudest twentieth of a second of every sound has this level before it is brought to its loudness.
 constexpr double kEffectDecibels = -14;
-constexpr double kTuneDecibels = -17;
 constexpr float kHighestPeak = 0.7F;
+// Tunes are heard at about the loudness of other games and apps on a phone, -18 LUFS, when the music volume is at
+// its first setting, 0.5: the game plays a file at its volume's gain, 6 dB lower at 0.5. The loudest 400 ms of an
+// effect is as loud as a tune, before its recipe's own level, so that a blow sits in the music.
+constexpr double kLoudness = -18 + 6.02;
+// No file has a true peak above -1 dBTP, with a little room for the decoder. The limiter aims lower, since encoding
+// moves the peaks.
+constexpr double kCeiling = -1.1;
+constexpr double kLimit = -1.5;
+// A sound that would need more limiting than this to reach its loudness, a short blow, is left softer.
+constexpr double kMostLimiting = 6;
 constexpr const char* kInstrumentBank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 // Runs a program, with no shell between, and throws with what it said when it fails.
@@ -74,9 +85,13 @@ public:
 // -R makes the noise the same at every bake.
 const Words kSox{"sox", "-R", "-V1"};
 
-float Gain(double aDecibels)
+float PeakOf(std::span<const float> aSamples)
 {
-    return float(std::pow(10, aDecibels / 20));
+    float lPeak = 0;
+    for (const float lSample : aSamples) {
+        lPeak = std::max(lPeak, std::abs(lSample));
+    }
+    return lPeak;
 }
 
 void Level(Samples& aSamples, double aDecibels, float aHighestPeak = kHighestPeak)
@@ -84,19 +99,105 @@ void Level(Samples& aSamples, double aDecibels, float aHighestPeak = kHighestPea
     constexpr std::size_t kWindow = kRate / 20;
     double lEnergy = 0;
     double lMostEnergy = 0;
-    float lPeak = 0;
     for (std::size_t i = 0; i < aSamples.size(); ++i) {
         lEnergy += double(aSamples[i]) * aSamples[i] -
                    (i < kWindow ? 0 : double(aSamples[i - kWindow]) * aSamples[i - kWindow]);
         lMostEnergy = std::max(lMostEnergy, lEnergy);
-        lPeak = std::max(lPeak, std::abs(aSamples[i]));
     }
+    const float lPeak = PeakOf(aSamples);
     if (lPeak == 0) {
         throw std::runtime_error("it is silent");
     }
-    const float lGain = std::min(Gain(aDecibels) / float(std::sqrt(lMostEnergy / kWindow)), aHighestPeak / lPeak);
+    const float lGain =
+        std::min(float(GainOf(aDecibels)) / float(std::sqrt(lMostEnergy / kWindow)), aHighestPeak / lPeak);
     for (float& lSample : aSamples) {
         lSample *= lGain;
+    }
+}
+
+Samples Scaled(const Samples& aSamples, double aDecibels)
+{
+    Samples lScaled = aSamples;
+    for (float& lSample : lScaled) {
+        lSample *= float(GainOf(aDecibels));
+    }
+    return lScaled;
+}
+
+// Pulls the peaks above the ceiling down to it, the gain falling over 2 ms before each and rising again over about
+// 80 ms, in a smooth curve with no steps to click. A loop's gain runs on round its seam.
+void Limit(Samples& aSamples, int aChannels, float aCeiling, bool aIsLoop)
+{
+    constexpr long kReach = kRate / 500;
+    const float kRise = 1 - std::exp(-1.0F / (kRate * 0.08F));
+    const auto lFrames = long(aSamples.size()) / aChannels;
+    const auto lAt = [&](long aFrame) {
+        return aIsLoop ? (aFrame % lFrames + lFrames) % lFrames : std::clamp(aFrame, 0L, lFrames - 1);
+    };
+    std::vector<float> lNeeded(std::size_t(lFrames), 1);
+    for (long i = 0; i < lFrames; ++i) {
+        const float lPeak = PeakOf(std::span(aSamples).subspan(std::size_t(i * aChannels), std::size_t(aChannels)));
+        for (long j = i - kReach; lPeak > aCeiling && j <= i + kReach; ++j) {
+            lNeeded[std::size_t(lAt(j))] = std::min(lNeeded[std::size_t(lAt(j))], aCeiling / lPeak);
+        }
+    }
+    std::vector<float> lGain(lNeeded.size());
+    float lNow = 1;
+    for (int lRound = aIsLoop ? 2 : 1; lRound > 0; --lRound) {
+        for (std::size_t i = 0; i < lNeeded.size(); ++i) {
+            lNow = std::min(lNeeded[i], lNow + (1 - lNow) * kRise);
+            lGain[i] = lNow;
+        }
+    }
+    // The mean over the reach on either side stays under what each peak needs, as all of it was pulled down to that.
+    double lSum = 0;
+    long lCount = 0;
+    for (long j = -kReach; j <= kReach; ++j) {
+        const bool lIsIn = aIsLoop || (j >= 0 && j < lFrames);
+        lSum += lIsIn ? lGain[std::size_t(lAt(j))] : 0;
+        lCount += lIsIn ? 1 : 0;
+    }
+    for (long i = 0; i < lFrames; ++i) {
+        for (int c = 0; c < aChannels; ++c) {
+            aSamples[std::size_t(i * aChannels + c)] *= float(lSum / double(lCount));
+        }
+        const long lLeaving = i - kReach;
+        const long lComing = i + kReach + 1;
+        if (aIsLoop || lLeaving >= 0) {
+            lSum -= lGain[std::size_t(lAt(lLeaving))];
+            --lCount;
+        }
+        if (aIsLoop || lComing < lFrames) {
+            lSum += lGain[std::size_t(lAt(lComing))];
+            ++lCount;
+        }
+    }
+}
+
+// Brings a tune's integrated loudness, or an effect's loudest 400 ms, to the given loudness.
+void SetLoudness(Samples& aSamples, int aChannels, double aLoudness, bool aIsLoop, bool aIsTune)
+{
+    const auto lLoudnessOf = [&](const Samples& aOf) {
+        const Loudness lMeasured = MeasureLoudness(aOf, aChannels, kRate);
+        return aIsTune ? lMeasured.integrated : lMeasured.momentary;
+    };
+    const Samples lOriginal = aSamples;
+    const float lPeak = PeakOf(lOriginal);
+    double lGain = aLoudness - lLoudnessOf(lOriginal);
+    if (lPeak == 0 || !std::isfinite(lGain)) {
+        throw std::runtime_error("it is silent");
+    }
+    // Limiting takes some loudness away, which a little more gain gives back.
+    for (int lRound = 0; lRound < 6; ++lRound) {
+        const double lLimiting = DecibelsOf(lPeak) + lGain - kLimit;
+        lGain -= std::max(0.0, lLimiting - kMostLimiting);
+        aSamples = Scaled(lOriginal, lGain);
+        Limit(aSamples, aChannels, float(GainOf(kLimit)), aIsLoop);
+        const double lShort = aLoudness - lLoudnessOf(aSamples);
+        if (lLimiting >= kMostLimiting || std::abs(lShort) < 0.05) {
+            break;
+        }
+        lGain += lShort;
     }
 }
 
@@ -125,11 +226,23 @@ void TidyEdges(Samples& aSamples)
     }
 }
 
+// Encoding moves the peaks a little; where they come above the ceiling, the sound is encoded again a little softer.
 void Encode(const Samples& aSamples, int aChannels, const Path& aOutput)
 {
     const Scratch lRaw(aOutput, ".raw");
-    lRaw.Write(aSamples);
-    Run({kSox, lRaw.AsRaw(aChannels), {"-C", "5", aOutput.string()}});
+    const Scratch lDecoded(aOutput, ".decoded");
+    double lOver = 0;
+    for (int lRound = 0; lRound < 4; ++lRound) {
+        lRaw.Write(Scaled(aSamples, -lOver));
+        Run({kSox, lRaw.AsRaw(aChannels), {"-C", "5", aOutput.string()}});
+        Run({kSox, {aOutput.string()}, lDecoded.AsRaw(aChannels)});
+        const double lPeak = MeasureLoudness(lDecoded.Read(), aChannels, kRate).truePeak;
+        if (lPeak <= kCeiling) {
+            return;
+        }
+        lOver += lPeak - kCeiling + 0.1;
+    }
+    throw std::runtime_error(fmt::format("its true peak stays above {} dB", kCeiling));
 }
 
 void BakeEffect(const Recipe& aRecipe, const Path& aOutput)
@@ -149,8 +262,9 @@ void BakeEffect(const Recipe& aRecipe, const Path& aOutput)
     Run({kSox, lIn.AsRaw(), lOut.AsRaw(), aRecipe.finish});
     lMix = lOut.Read();
     Level(lMix, kEffectDecibels);
-    aRecipe.loopSeconds > 0 ? CloseLoop(lMix, std::size_t(aRecipe.loopSeconds * kRate)) : TidyEdges(lMix);
-    Level(lMix, kEffectDecibels + aRecipe.decibels);
+    const bool lIsLoop = aRecipe.loopSeconds > 0;
+    lIsLoop ? CloseLoop(lMix, std::size_t(aRecipe.loopSeconds * kRate)) : TidyEdges(lMix);
+    SetLoudness(lMix, 1, kLoudness - kMiddleOfPair + aRecipe.decibels, lIsLoop, false);
     Encode(lMix, 1, aOutput);
 }
 
@@ -188,7 +302,7 @@ void BakeTune(const Path& aFile, const Path& aOutput)
           lMidi.path}});
     Samples lSamples = lRendered.Read();
     CloseLoop(lSamples, std::size_t(lSeconds * kRate) * 2);
-    Level(lSamples, kTuneDecibels);
+    SetLoudness(lSamples, 2, kLoudness, true, true);
     Encode(lSamples, 2, aOutput);
 }
 
@@ -209,7 +323,7 @@ std::vector<Job> SoundJobs(const Path& aContent, const Path& aOut)
     std::vector<Job> lJobs;
     for (const Path& lFile : FindFiles(aContent, ".abc")) {
         const Path lOutput = aOut / (ResourcePathOf(lFile, aContent) + ".ogg");
-        lJobs.push_back({{lFile}, {lOutput}, "tune 2", [=] { BakeTune(lFile, lOutput); }});
+        lJobs.push_back({{lFile}, {lOutput}, "tune 3", [=] { BakeTune(lFile, lOutput); }});
     }
     // Each effect by what it makes, so that no two are one sound at two levels.
     std::map<std::string, std::string> lMakers;
@@ -218,7 +332,7 @@ std::vector<Job> SoundJobs(const Path& aContent, const Path& aOut)
             const Path lOutput = (aOut / ResourcePathOf(lFile, aContent)).replace_filename(lRecipe.name + ".ogg");
             const auto [lMaker, lIsNew] = lMakers.emplace(SoundOf(lRecipe), lRecipe.name);
             const std::string lCopy = lIsNew ? "" : lMaker->second;
-            lJobs.push_back({{}, {lOutput}, "effect 2 " + lRecipe.text, [=] {
+            lJobs.push_back({{}, {lOutput}, "effect 4 " + lRecipe.text, [=] {
                                  if (!lCopy.empty()) {
                                      throw std::runtime_error(fmt::format("{}: {} is made just as {} is",
                                                                           lFile.string(), lRecipe.name, lCopy));
