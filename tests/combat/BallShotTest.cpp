@@ -258,8 +258,12 @@ TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
     Step("new-game");
     Play("await ShotControlUI.Shot\ntap ShotControlUI.Shot");
     std::vector<std::string> lMisses;
+    float lLeast = 1;
+    float lMost = 0;
     for (int lFrame = 0; lFrame < kCycle; ++lFrame) {
         const float lImpact = Play("state ball.impact")["state"].AsFloat();
+        lLeast = std::min(lLeast, lImpact);
+        lMost = std::max(lMost, lImpact);
         const pid_t lThrow = fork();
         ASSERT_GE(lThrow, 0);
         if (lThrow == 0) {
@@ -274,6 +278,7 @@ TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
         }
         m_Game.RunFrames(1);
     }
+    EXPECT_EQ(std::pair(lLeast, lMost), std::pair(0.5F, 1.0F)) << "the sweep did not reach both ends and the centre";
     EXPECT_THAT(lMisses, testing::IsEmpty());
 }
 
