@@ -273,8 +273,9 @@ TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
         ASSERT_EQ(waitpid(lThrow, &lStatus, 0), lThrow);
         ASSERT_TRUE(WIFEXITED(lStatus));
         if (const int lThrown = WEXITSTATUS(lStatus); lThrown != STRUCK) {
-            lMisses.push_back(Format("{0} frames after the first tap, with the meter at impact {1}: {2}", lFrame,
-                                     lImpact, std::array{"", "nobody struck", "no end", "a failure"}.at(lThrown)));
+            lMisses.push_back(Format("{0} frames after the first tap, with the meter at an impact of {1} %: {2}",
+                                     lFrame, std::lround(lImpact * 100),
+                                     std::array{"", "nobody struck", "no end", "a failure"}.at(lThrown)));
         }
         m_Game.RunFrames(1);
     }
