@@ -11,6 +11,7 @@
 #include "world/events/EventUtility.h"
 #include "world/events/WayPointCampObject.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
