@@ -11,7 +11,10 @@
 #include "world/events/EventUtility.h"
 #include "world/events/WayPointCampObject.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tumble {
 namespace {
@@ -217,6 +220,71 @@ INSTANTIATE_TEST_SUITE_P(Sliders, ShotSweepTest, testing::ValuesIn(Sweep()), [](
     return Format("Forward{0}Upward{1}Wait{2}From{3}", TruncateToInt(aCase.param.forward * 10),
                   TruncateToInt(aCase.param.upward * 10), aCase.param.wait, TruncateToInt(aCase.param.beforeTheEnd));
 });
+
+class FirstThrowTest : public PlayTest, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    FirstThrowTest() : PlayTest({.seed = GetParam()}) {}
+
+    enum eTHROWN { STRUCK, STRUCK_NOBODY, NEVER_ENDED, FAILED };
+
+    // The second tap, now; then the run until somebody is struck or it ends.
+    eTHROWN ThrowNow() noexcept
+    {
+        constexpr int kLongestRun = 60 * 60;
+        try {
+            Play("tap ShotControlUI.Shot");
+            for (int lFrame = 0; Ball().mCombo == 0; ++lFrame) {
+                if (CommonGameEngine::Instance().mGameShotState >= eSHOT_STATE::GAME_END) {
+                    return STRUCK_NOBODY;
+                }
+                if (lFrame > kLongestRun) {
+                    return NEVER_ENDED;
+                }
+                m_Game.RunFrames(1);
+            }
+            playtest::Driver::RequireClean();
+            return STRUCK;
+        } catch (...) {
+            return FAILED;
+        }
+    }
+};
+
+// A new player stops the marker at any moment. It moves a hundredth of the bar each frame and turns at either end,
+// so 200 frames take it from the centre to both ends and back, and one frame is the finest a tap can come. Each
+// throw is played in a copy of the process made at its frame, so that every one is the first throw of the same game.
+TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
+{
+    constexpr int kCycle = 200;
+    Step("new-game");
+    Play("await ShotControlUI.Shot\ntap ShotControlUI.Shot");
+    std::vector<std::string> lMisses;
+    float lLeast = 1;
+    float lMost = 0;
+    for (int lFrame = 0; lFrame < kCycle; ++lFrame) {
+        const float lImpact = Play("state ball.impact")["state"].AsFloat();
+        lLeast = std::min(lLeast, lImpact);
+        lMost = std::max(lMost, lImpact);
+        const pid_t lThrow = fork();
+        ASSERT_GE(lThrow, 0);
+        if (lThrow == 0) {
+            _exit(ThrowNow());
+        }
+        int lStatus = 0;
+        ASSERT_EQ(waitpid(lThrow, &lStatus, 0), lThrow);
+        ASSERT_TRUE(WIFEXITED(lStatus));
+        if (const int lThrown = WEXITSTATUS(lStatus); lThrown != STRUCK) {
+            lMisses.push_back(Format("{0} frames after the first tap, with the meter at an impact of {1} %: {2}",
+                                     lFrame, std::lround(lImpact * 100),
+                                     std::array{"", "nobody struck", "no end", "a failure"}.at(lThrown)));
+        }
+        m_Game.RunFrames(1);
+    }
+    EXPECT_EQ(std::pair(lLeast, lMost), std::pair(0.5F, 1.0F)) << "the sweep did not reach both ends and the centre";
+    EXPECT_THAT(lMisses, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstThrowTest, testing::Values(1U, 2U, 3U));
 
 class ShotFromEveryCampTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
