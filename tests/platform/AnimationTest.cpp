@@ -106,6 +106,32 @@ transitions:
     EXPECT_FALSE(m_Player->GetFlag("Unknown"));
 }
 
+TEST_F(AnimationTest, StarsInAStateNameStandForAnyText)
+{
+    // Many stars and a long name that they almost fit kept the loader busy for longer than anyone waited.
+    const std::string lLong(60, 'a');
+    std::string lStars;
+    for (int i = 0; i < 25; ++i) {
+        lStars += "*a";
+    }
+    const AnimationController lController(Node::ParseYaml(R"(
+clips: {Idle: {}, RightSwing: {}, TwoHandAxe_Another: {}, )" + lLong +
+                                                              ": {}, " + lLong + R"(b: {}, Goal: {}}
+transitions:
+  - {from: "*Swing", to: Goal}
+  - {from: "T*_*r", to: Goal}
+  - {from: "*", to: Idle}
+  - {from: ")" + lStars + R"(*b", to: Idle}
+)",
+                                                          "Stars"));
+    std::vector<std::size_t> lCounts;
+    for (const AnimationController::State& lState : lController.GetStates()) {
+        lCounts.push_back(lState.transitions.size());
+    }
+    // Idle, RightSwing, TwoHandAxe_Another, the long one, the long one with a b, Goal.
+    EXPECT_EQ(lCounts, (std::vector<std::size_t>{0, 2, 2, 1, 2, 1}));
+}
+
 TEST_F(AnimationTest, KeysAddToTheRestPoseAndWhatIsNotKeyedReturnsToIt)
 {
     Load(R"(
