@@ -1,6 +1,8 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/animation/ClipFile.h"
 #include "platform/animation/Tween.h"
+#include "platform/content/Resources.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/objects/TypeBuilder.h"
 #include "support/WorldTest.h"
@@ -214,6 +216,18 @@ TEST_F(AnimationTest, FaultsNameTheirFileAndPlayingGoesOn)
     Pass(1);
     EXPECT_EQ(TakeErrors(), 2);
     EXPECT_EQ(TakeNotes(), std::vector{1});
+}
+
+TEST_F(AnimationTest, AClipFileThatComesRoundToItselfIsRefused)
+{
+    Resources::AddFile("Test/Ping.clip.yaml", "include: [Test/Pong]\nclips: {A: {}}");
+    Resources::AddFile("Test/Pong.clip.yaml", "clips: {B: {}}\ninclude: [test/PING]");
+    try {
+        Resources::Load<ClipFile>("Test/Ping");
+        ADD_FAILURE();
+    } catch (const ContentError& lError) {
+        EXPECT_STREQ(lError.what(), "Test/Pong.clip.yaml:2: 'test/PING' includes itself");
+    }
 }
 
 TEST_F(AnimationTest, TweensArriveLoopPauseAndEndWithTheirTarget)
