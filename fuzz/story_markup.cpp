@@ -18,9 +18,9 @@ constexpr float kHeightSlack = 0.01F;
 // The story box with its text, measured as its UiText measures it.
 class Box {
 public:
-    Box(std::string_view aText, std::string_view aHeader, Vec2 aSize)
-        : m_Markup(aText, aHeader), m_vSize(aSize), m_strShown(aHeader)
+    Box(std::string_view aText, std::string_view aHeader, Vec2 aSize) : m_Markup(aText, aHeader), m_vSize(aSize)
     {
+        Show(std::string(aHeader));
     }
 
     // The key: false until it closes the box.
@@ -32,7 +32,7 @@ public:
         if (!m_bTyping) {
             if (m_bPageFull) {
                 m_Markup.TurnPage();
-                m_strShown = m_Markup.GetPageText();
+                Show(m_Markup.GetPageText());
             }
             m_Markup.ClearBreak();
             m_bTyping = true;
@@ -50,26 +50,29 @@ private:
             aText, {.style = {.family = FontFamily::Serif, .size = 40}, .wrapWidth = m_vSize.x, .lineSpacing = 1.12F});
     }
 
+    // What the text shows, set in lines once as the UiText keeps them.
+    void Show(const std::string& aText) { m_ShownLayout = LayOut(aText); }
+
     void TypeStep()
     {
         m_Markup.ParsingTalkingCharacters();
         if (const std::string lWord = m_Markup.GetComingWord(); !lWord.empty()) {
-            if (LayOut(m_Markup.GetPageText(lWord)).lines.size() > LayOut(m_strShown).lines.size()) {
+            if (LayOut(m_Markup.GetPageText(lWord)).lines.size() > m_ShownLayout.lines.size()) {
                 m_Markup.BreakLineAtBlank();
             }
         }
-        m_strShown = m_Markup.GetPageText();
-        m_bPageFull = LayOut(m_strShown).size.y > m_vSize.y + kHeightSlack;
+        Show(m_Markup.GetPageText());
+        m_bPageFull = m_ShownLayout.size.y > m_vSize.y + kHeightSlack;
         if (m_bPageFull) {
             m_Markup.TakeBack();
-            m_strShown = m_Markup.GetPageText();
+            Show(m_Markup.GetPageText());
         }
         m_bTyping = !m_Markup.IsAtEnd() && !m_bPageFull && !m_Markup.IsBreak();
     }
 
     StoryMarkup m_Markup;
     Vec2 m_vSize;
-    std::string m_strShown;
+    TextLayout m_ShownLayout;
     bool m_bTyping = true;
     bool m_bPageFull = false;
 };

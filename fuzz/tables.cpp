@@ -1,6 +1,5 @@
-// A data table as the game reads it. The first byte picks the table and the rest is its CSV text, which goes
-// through the reader and then through that table's own reader and the lookups that the game makes of it.
-#include "data/CSVReader.h"
+// A data table as the game reads it. The first byte picks the table and the rest is its CSV text, which that
+// table's reader takes through the CSV reader into its records; then come the lookups that the game makes of them.
 #include "data/ConstStringsManager.h"
 #include "data/items/ItemDataList.h"
 #include "data/items/RandomizeItemManager.h"
@@ -106,13 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         return 0;
     }
     const Table& lTable = kTables[aData[0] % kTables.size()];
-    const std::string lPath = std::string("DataTable/CSV/") + lTable.name;
-    const std::string_view lText = AsText(aData + 1, aSize - 1);
-    LoadOrRefuse([&] { CSVReader::Parse(lText, lPath); });
-    // One table is read from two files, so each run puts the game's own back.
-    const std::string lFile = lPath + ".csv";
+    // The game's own table goes back after each run, so that no run reads what an earlier one left: the ranks are
+    // read from two tables.
+    const std::string lFile = std::string("DataTable/CSV/") + lTable.name + ".csv";
     const std::string lOwn = Resources::ReadFile(lFile).value_or("");
-    Resources::AddFile(lFile, std::string(lText));
+    Resources::AddFile(lFile, std::string(AsText(aData + 1, aSize - 1)));
     LoadOrRefuse(lTable.read);
     Resources::AddFile(lFile, lOwn);
     return 0;
