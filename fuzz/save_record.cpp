@@ -1,4 +1,5 @@
-// The JSON of a slot, as it is once decrypted: read into a record, repaired, and made the current slot.
+// The JSON of a slot, as it is once decrypted, written as the game writes it and loaded as the game loads it: read
+// into a record, repaired, and handed to the parts of the game that keep its lists.
 #include "save/PlayerDataManager.h"
 #include "support/FuzzGame.h"
 
@@ -7,10 +8,10 @@ using namespace tumble;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {
     PrepareGame();
-    try {
-        PlayerDataManager::Instance().GetCurrentSaveData() = PlayerDataManager::JsonToData(AsText(aData, aSize));
-    } catch (const std::runtime_error&) {
-        // Text that holds no record is refused, which is how it should be.
+    PlayerDataManager::SaveFile(PlayerDataManager::Encrypt(AsText(aData, aSize)), 0);
+    if (PlayerDataManager::Instance().LoadPlayData()) {
+        UseCurrentSlot();
     }
+    ClearSlotFiles();
     return 0;
 }
