@@ -6,7 +6,6 @@
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
 #include "platform/graphics/Material.h"
-#include "platform/objects/World.h"
 #include "support/ContentRefusal.h"
 #include "support/FuzzGame.h"
 
@@ -60,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     }
     LoadOrRefuse([&] { lKind.load(lKind.path); });
     // Takes down what was made.
-    World::Get().RunFrame();
+    RunFrame();
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "platform/text/RichText.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
-#include "support/ContentRefusal.h"
 #include "support/FuzzGame.h"
 
 #include <cmath>
@@ -49,9 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
                                .wrapWidth = (lSwitches & 8U) ? 0 : lRoom.x,
                                .lineSpacing = (lSwitches & 16U) ? 1.5F : 1};
     TextLayout lLayout = TextLayout::Of(lText, lOptions);
-    if (lLayout.lines.empty() || !IsFinite(lLayout.size)) {
-        StopAsFinding("a layout without lines or of no finite size", std::string(lText));
-    }
+    Expect(!lLayout.lines.empty() && IsFinite(lLayout.size), "a layout without lines or of no finite size");
     lLayout.Truncate(lRoom.y);
     StripRichText(lText);
 

@@ -1,7 +1,6 @@
 // A talk as the story box types it: page by page, at a size of box that the first byte picks, with the keys pressed
 // until the box closes. A story must come to its end, with no more keys than twice its characters.
 #include "platform/text/TextLayout.h"
-#include "support/ContentRefusal.h"
 #include "support/FuzzGame.h"
 #include "ui/story/StoryMarkup.h"
 
@@ -89,9 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     Box lBox(lText, lHasSpeaker ? "[ <color=orange>Elder</color> ]\n" : "", kBoxes[aData[0] % kBoxes.size()]);
     const std::size_t lMostKeys = 2 * lText.size() + 2;
     for (std::size_t lKeys = 0; !lBox.Next(); ++lKeys) {
-        if (lKeys > lMostKeys) {
-            StopAsFinding("a story that does not come to its end", std::string(lText));
-        }
+        Expect(lKeys <= lMostKeys, "a story that does not come to its end");
     }
     return 0;
 }
