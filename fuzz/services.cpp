@@ -7,6 +7,7 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
+#include "services/DataSyncMenu.h"
 #include "services/GPGSIds.h"
 #include "services/GPGSUtility.h"
 #include "services/WorldRanking.h"
@@ -21,13 +22,15 @@ using namespace tumble;
 
 namespace {
 
-constexpr std::array kBoards{
-    GPGSIds::leaderboard_passing_time,
-    GPGSIds::leaderboard_fame,
-    GPGSIds::leaderboard_morality,
-    GPGSIds::leaderboard_immorality,
-    GPGSIds::leaderboard_number_of_items_you_have,
-    GPGSIds::leaderboard_the_number_that_arrived_at_the_king,
+// A page of each kind of board: of durations, of the greatest first and of the lowest first.
+struct Page {
+    eRANKING_TYPE type;
+    const char* board;
+};
+constexpr std::array kPages{
+    Page{eRANKING_TYPE::PASSING_TIME, GPGSIds::leaderboard_passing_time},
+    Page{eRANKING_TYPE::FAME, GPGSIds::leaderboard_fame},
+    Page{eRANKING_TYPE::IMMORALITY, GPGSIds::leaderboard_immorality},
 };
 constexpr std::array kAccounts{"fuzzer", "ann", "bob", ""};
 
@@ -59,6 +62,7 @@ void Insert(Database& aFile, const char* aStatement, std::initializer_list<Datab
 void WriteFile(FuzzedDataProvider& aInput)
 {
     Database lFile(Device::Get().servicesFile);
+    lFile.Run("BEGIN");
     for (const char* lTable : {"accounts", "scores", "saved_games"}) {
         lFile.Run((std::string("DELETE FROM ") + lTable).c_str());
     }
@@ -69,7 +73,7 @@ void WriteFile(FuzzedDataProvider& aInput)
     }
     const int lScores = aInput.ConsumeIntegralInRange(0, 30);
     for (int i = 0; i < lScores; ++i) {
-        const char* lBoard = aInput.PickValueInArray(kBoards);
+        const char* lBoard = aInput.PickValueInArray(kPages).board;
         Insert(lFile, "INSERT INTO scores VALUES (?, ?, ?, ?)",
                {lBoard, AnyCell(aInput), AnyCell(aInput), AnyCell(aInput)});
     }
@@ -78,11 +82,17 @@ void WriteFile(FuzzedDataProvider& aInput)
     std::string lBytes = aInput.ConsumeRemainingBytesAsString();
     Insert(lFile, "INSERT INTO saved_games VALUES ('fuzzer', 'SaveFile', '', ?)",
            {lEncrypt ? PlayerDataManager::Encrypt(lBytes) : std::move(lBytes)});
+    lFile.Run("COMMIT");
 }
 
-Ref<WorldRanking> Ranking()
+struct Screens {
+    Ref<WorldRanking> ranking;
+    Ref<DataSyncMenu> cloud;
+};
+
+const Screens& OpenScreens()
 {
-    static Ref<WorldRanking> sScreen = [] {
+    static const Screens sScreens = [] {
         Device::Get().servicesFile = Files::InDataDir("Services.sqlite");
         GPGSUtility::Instance().Initialized();
         GPGSUtility::Instance().DoLogin();
@@ -90,12 +100,14 @@ Ref<WorldRanking> Ranking()
             RunFrame();
         }
         Expect(GPGSUtility::Instance().DoLogin(), "the fuzzer cannot sign in");
-        const Ref<WorldRanking> lScreen =
-            UiObjectUtility::Instance().OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true);
+        UiObjectUtility& lLauncher = UiObjectUtility::Instance();
+        const Screens lOpened{lLauncher.OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true),
+                              lLauncher.OpenUI<DataSyncMenu>(GlobalStatic::UI_DATA_SYNC_POPUP, false)};
         RunFrame();
-        return lScreen;
+        Expect(lOpened.ranking && lOpened.cloud, "the ranking and cloud screens do not open");
+        return lOpened;
     }();
-    return sScreen;
+    return sScreens;
 }
 
 void RunFrames()
@@ -110,22 +122,21 @@ void RunFrames()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize)
 {
     PrepareGame();
-    const Ref<WorldRanking> lRanking = Ranking();
-    Expect(lRanking != nullptr, "the ranking screen does not open");
+    const Screens& lScreens = OpenScreens();
     FuzzedDataProvider lInput(aData, aSize);
-    lRanking->mCurrentRankingType = static_cast<eRANKING_TYPE>(lInput.ConsumeIntegralInRange(0, 5));
+    lScreens.ranking->mCurrentRankingType = lInput.PickValueInArray(kPages).type;
     const bool lReplaceSlot = lInput.ConsumeBool();
     WriteFile(lInput);
 
-    lRanking->OnReflesh();
-    RunFrames();
-
+    // Both ask at once, so that the four answers take four frames.
+    lScreens.ranking->OnReflesh();
     // A copy that cannot be read changes nothing: not the last record read, nor the slot and its file.
     GPGSUtility& lServices = GPGSUtility::Instance();
     lServices.mSaveData.mLastSaveDateTime = "before";
     bool lFailed = false;
     lServices.OpenCloudData(false, lReplaceSlot, {}, [&](const CallbackParams&) { lFailed = true; });
     RunFrames();
+    lScreens.cloud->OnReflesh();
     if (lFailed) {
         Expect(lServices.mSaveData.mLastSaveDateTime == "before", "a failed download changed the cloud record");
         Expect(!PlayerDataManager::Instance().IsExistSaveData(), "a failed download wrote the slot");

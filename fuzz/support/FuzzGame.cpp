@@ -89,7 +89,8 @@ bool ClearSlotFiles(std::string_view aBytes)
     const std::filesystem::path lSlot = PlayerDataManager::GetPath(0);
     bool lHeld = false;
     for (const auto& lEntry : std::filesystem::directory_iterator(lSlot.parent_path())) {
-        if (lEntry.path().filename().string().starts_with(lSlot.filename().string())) {
+        // A copy set aside may be named in any way that begins with the slot's own name.
+        if (lEntry.path().filename().string().starts_with(lSlot.stem().string())) {
             lHeld = lHeld || Files::Read(lEntry.path()) == aBytes;
             std::filesystem::remove(lEntry.path());
         }

@@ -8,6 +8,8 @@
 #include "platform/objects/TypeBuilder.h"
 #include "world/events/EventUtility.h"
 
+#include <unordered_set>
+
 namespace tumble {
 
 void WayPointData::Describe(TypeBuilder<WayPointData>& aType)
@@ -141,9 +143,11 @@ void SaveData::AddItemUnit(int aItemIndex, int aEnchantType, int aUpgradeLevel)
 std::vector<int> SaveData::GetInventoryRows() const
 {
     std::vector<int> lRows;
+    // Those that have their row already, so that a file with many units takes no longer than their number.
+    std::unordered_set<int> lStacks;
     for (const int lIndex : mListPlayerHavingItemIndex) {
         const std::shared_ptr<ItemBase> lItem = ItemDataList::Instance().IndexToItem(lIndex);
-        const bool lJoinsStack = lItem->IsStackable() && std::ranges::find(lRows, lIndex) != lRows.end();
+        const bool lJoinsStack = lItem->IsStackable() && !lStacks.insert(lIndex).second;
         if (lItem->m_eItemType != eITEM_TYPE::NOT_SET && !lJoinsStack) {
             lRows.push_back(lIndex);
         }

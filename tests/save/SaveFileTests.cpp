@@ -7,6 +7,7 @@
 #include "support/TablesTest.h"
 #include "world/events/EventUtility.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -298,6 +299,23 @@ TEST_F(SaveFile, EverydayClothesAreFoundByRowAlsoBehindAStack)
         Slot().AddItemUnit(lIndex, 3, 0);
     }
     EXPECT_EQ(Slots().GetDefaultEquipmentSlotNumbers(eGENDER::FEMALE), (EquipmentNumbers{5, -1, 0, 4, -1, -1, -1, -1}));
+}
+
+// An edited file may hold any number of units, and the rows are counted at every load.
+TEST_F(SaveFile, AnyNumberOfUnitsIsSortedIntoRowsQuickly)
+{
+    constexpr int kUnits = 300000;
+    Slot().ClearItems();
+    for (const int lIndex : {525, 1000}) {
+        for (int i = 0; i < kUnits; ++i) {
+            Slot().AddItemUnit(lIndex, 3, 0);
+        }
+    }
+    const auto lStart = std::chrono::steady_clock::now();
+    const std::vector<int> lRows = Slot().GetInventoryRows();
+    EXPECT_LT(std::chrono::steady_clock::now() - lStart, std::chrono::seconds(5));
+    EXPECT_EQ(lRows.size(), kUnits + 1);
+    EXPECT_EQ(lRows.back(), 1000);
 }
 
 TEST_F(SaveFile, StacksAreSavedUnitByUnitAndBlanksNotAtAll)
