@@ -99,6 +99,31 @@ TEST_F(Tables, ShopsNamesAndClassesReadAsWritten)
     EXPECT_TRUE(lClasses.at(3).mHavingitemIndex.empty());
 }
 
+// Each of these was once read on and failed later, or failed without saying where.
+TEST_F(Tables, BadTablesAreRefusedWithTheirFileAndLine)
+{
+    struct Case {
+        const char* table;
+        const char* text;
+        void (*read)();
+        const char* error;
+    };
+    const Case lCases[] = {
+        {"NamingData", "KOR_Name,ENG_Name,KOR_FamilyName,ENG_FamilyName\n",
+         [] { NameGeneratingUtility::Instance().LoadNameDataList(); },
+         "DataTable/CSV/NamingData:1: the table has no names"},
+    };
+    for (const Case& lCase : lCases) {
+        ReplaceTable(lCase.table, lCase.text);
+        try {
+            lCase.read();
+            ADD_FAILURE() << lCase.table;
+        } catch (const ContentError& lError) {
+            EXPECT_STREQ(lError.what(), lCase.error);
+        }
+    }
+}
+
 TEST_F(Tables, TitlesJoinTheRanksReachedInTheOrderOfTheLanguage)
 {
     UseRanks(4, 2);

@@ -1,6 +1,8 @@
 #include "platform/animation/AnimationController.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/animation/ClipFile.h"
 #include "platform/animation/Tween.h"
+#include "platform/content/Resources.h"
 #include "platform/graphics/SpriteView.h"
 #include "platform/objects/TypeBuilder.h"
 #include "support/WorldTest.h"
@@ -106,6 +108,32 @@ transitions:
     EXPECT_FALSE(m_Player->GetFlag("Unknown"));
 }
 
+TEST_F(AnimationTest, StarsInAStateNameStandForAnyText)
+{
+    // Many stars and a long name that they almost fit kept the loader busy for longer than anyone waited.
+    const std::string lLong(60, 'a');
+    std::string lStars;
+    for (int i = 0; i < 25; ++i) {
+        lStars += "*a";
+    }
+    const AnimationController lController(Node::ParseYaml(R"(
+clips: {Idle: {}, RightSwing: {}, TwoHandAxe_Another: {}, )" + lLong +
+                                                              ": {}, " + lLong + R"(b: {}, Goal: {}}
+transitions:
+  - {from: "*Swing", to: Goal}
+  - {from: "T*_*r", to: Goal}
+  - {from: "*", to: Idle}
+  - {from: ")" + lStars + R"(*b", to: Idle}
+)",
+                                                          "Stars"));
+    std::vector<std::size_t> lCounts;
+    for (const AnimationController::State& lState : lController.GetStates()) {
+        lCounts.push_back(lState.transitions.size());
+    }
+    // Idle, RightSwing, TwoHandAxe_Another, the long one, the long one with a b, Goal.
+    EXPECT_EQ(lCounts, (std::vector<std::size_t>{0, 2, 2, 1, 2, 1}));
+}
+
 TEST_F(AnimationTest, KeysAddToTheRestPoseAndWhatIsNotKeyedReturnsToIt)
 {
     Load(R"(
@@ -188,6 +216,18 @@ TEST_F(AnimationTest, FaultsNameTheirFileAndPlayingGoesOn)
     Pass(1);
     EXPECT_EQ(TakeErrors(), 2);
     EXPECT_EQ(TakeNotes(), std::vector{1});
+}
+
+TEST_F(AnimationTest, AClipFileThatComesRoundToItselfIsRefused)
+{
+    Resources::AddFile("Test/Ping.clip.yaml", "include: [Test/Pong]\nclips: {A: {}}");
+    Resources::AddFile("Test/Pong.clip.yaml", "clips: {B: {}}\ninclude: [test/PING]");
+    try {
+        Resources::Load<ClipFile>("Test/Ping");
+        ADD_FAILURE();
+    } catch (const ContentError& lError) {
+        EXPECT_STREQ(lError.what(), "Test/Pong.clip.yaml:2: 'test/PING' includes itself");
+    }
 }
 
 TEST_F(AnimationTest, TweensArriveLoopPauseAndEndWithTheirTarget)

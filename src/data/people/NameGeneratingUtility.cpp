@@ -2,16 +2,23 @@
 
 #include "data/CSVReader.h"
 #include "platform/base/Random.h"
+#include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 
 namespace tumble {
 
 void NameGeneratingUtility::LoadNameDataList()
 {
+    constexpr std::string_view kTable = "DataTable/CSV/NamingData";
     m_ListNameData.clear();
-    for (const CsvRow& lRow : CSVReader::Read("DataTable/CSV/NamingData")) {
+    for (const CsvRow& lRow : CSVReader::Read(kTable)) {
         NameData& lData = m_ListNameData.emplace_back();
         lData.mFamilyName = lRow.GetLocalText("_FamilyName");
         lData.mName = lRow.GetLocalText("_Name");
+    }
+    // Everybody is named from it, so without a row nobody could be.
+    if (m_ListNameData.empty()) {
+        throw ContentError(Format("{0}:1: the table has no names", kTable));
     }
 }
 

@@ -9,18 +9,31 @@
 namespace tumble {
 namespace {
 
+// A star stands for any text. Only the last star met is ever tried further on, which is enough for stars alone and
+// keeps a pattern of many stars from trying every way to share a long name among them.
 bool Matches(std::string_view aPattern, std::string_view aName)
 {
-    const std::size_t lStar = aPattern.find('*');
-    if (lStar == std::string_view::npos) {
+    if (aPattern.find('*') == std::string_view::npos) {
         return aPattern == aName || aPattern == "any";
     }
-    for (std::size_t lFrom = lStar; aName.starts_with(aPattern.substr(0, lStar)) && lFrom <= aName.size(); ++lFrom) {
-        if (Matches(aPattern.substr(lStar + 1), aName.substr(lFrom))) {
-            return true;
+    std::size_t lAt = 0;
+    std::size_t lStar = std::string_view::npos;
+    std::size_t lStarTakes = 0;
+    for (std::size_t i = 0; i < aName.size();) {
+        if (lAt < aPattern.size() && aPattern[lAt] == '*') {
+            lStar = lAt++;
+            lStarTakes = i;
+        } else if (lAt < aPattern.size() && aPattern[lAt] == aName[i]) {
+            ++lAt;
+            ++i;
+        } else if (lStar != std::string_view::npos) {
+            lAt = lStar + 1;
+            i = ++lStarTakes;
+        } else {
+            return false;
         }
     }
-    return false;
+    return aPattern.find_first_not_of('*', lAt) == std::string_view::npos;
 }
 
 // For each state, whether the pattern or one of a list of them names it.

@@ -4,6 +4,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/objects/Codec.h"
 
+#include <algorithm>
 #include <set>
 
 namespace tumble {
@@ -121,6 +122,16 @@ std::optional<float> ReadValue(const std::string& aText, const Node& aNode, Prop
     return std::array{lColor.r, lColor.g, lColor.b, lColor.a}.at(std::size_t(aProperty) - std::size_t(Property::Red));
 }
 
+// The clip files being read, by lower-cased path: one that includes itself, however far round, would never end.
+std::vector<std::string> sOpenFiles;
+
+struct OpenFile {
+    explicit OpenFile(std::string_view aPath) { sOpenFiles.push_back(ToLower(aPath)); }
+    ~OpenFile() { sOpenFiles.pop_back(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+};
+
 void Amplify(std::vector<KeyCurve::Key>& aKeys, float aGain)
 {
     for (KeyCurve::Key& lKey : aKeys) {
@@ -160,6 +171,7 @@ AssetRef<ClipFile> ClipFile::LoadAsset(std::string_view aPath)
         return nullptr;
     }
     lDocument->AllowKeys({"include", "names", "pairs", "poses", "clips"});
+    const OpenFile lOpen(aPath);
     return std::make_shared<ClipFile>(*lDocument);
 }
 
@@ -198,6 +210,9 @@ ClipFile::ClipFile(const Node& aDocument)
 
 void ClipFile::Include(const Node& aPath)
 {
+    if (std::ranges::count(sOpenFiles, ToLower(aPath.AsText())) > 0) {
+        aPath.Fail("'" + aPath.AsText() + "' includes itself");
+    }
     const auto lFile = ReadAs<AssetRef<ClipFile>>(aPath);
     const auto lTakeOver = [](auto& aOwn, const auto& aIncluded) {
         for (const auto& [lKey, lValue] : aIncluded) {

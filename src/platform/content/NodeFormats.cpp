@@ -1,5 +1,6 @@
 #include "platform/content/Node.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
@@ -10,14 +11,17 @@ using Json = nlohmann::ordered_json;
 
 // Deeper than any document of ours, and shallow enough for the stack.
 constexpr int kDeepest = 64;
+// Each alias counts in full, so that a few lines that repeat each other cannot stand for millions of values. Our
+// largest document has some 3,400.
+constexpr int kMostValues = 100000;
 
-Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth);
+Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, int& aValues);
 
-void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aDepth)
+void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aDepth, int& aValues)
 {
     for (const auto& lPair : aYaml) {
         const std::size_t lBefore = aMap.Entries().size();
-        const Node lValue = FromYaml(lPair.second, aFile, lPair.first.Mark().line + 1, aDepth + 1);
+        const Node lValue = FromYaml(lPair.second, aFile, lPair.first.Mark().line + 1, aDepth + 1, aValues);
         const std::string lKey = lPair.first.IsNull() ? "~" : lPair.first.Scalar();
         aMap.Set(lKey, lValue);
         if (aMap.Entries().size() == lBefore) {
@@ -26,22 +30,24 @@ void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aD
     }
 }
 
-Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth)
+Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, int& aValues)
 {
     Node lNode;
     if (aDepth > kDeepest) {
         lNode.PlaceAt(aFile, aLine).Fail("nested too deeply");
+    } else if (++aValues > kMostValues) {
+        lNode.PlaceAt(aFile, aLine).Fail(fmt::format("the document stands for over {} values", kMostValues));
     } else if (aYaml.IsScalar()) {
         const bool lQuoted = aYaml.Tag() == "!";
         lNode = lQuoted ? Node::Text(aYaml.Scalar()) : Node::Scalar(aYaml.Scalar());
     } else if (aYaml.IsSequence()) {
         lNode = Node::List();
         for (const YAML::Node& lItem : aYaml) {
-            lNode.Append(FromYaml(lItem, aFile, lItem.Mark().line + 1, aDepth + 1));
+            lNode.Append(FromYaml(lItem, aFile, lItem.Mark().line + 1, aDepth + 1, aValues));
         }
     } else if (aYaml.IsMap()) {
         lNode = Node::Map();
-        FillMap(lNode, aYaml, aFile, aDepth);
+        FillMap(lNode, aYaml, aFile, aDepth, aValues);
     }
     return lNode.PlaceAt(aFile, aLine);
 }
@@ -107,7 +113,8 @@ void WriteJson(const Node& aNode, std::string& aOut)
 Node Node::ParseYaml(const std::string& aText, std::string_view aFile)
 {
     try {
-        return FromYaml(YAML::Load(aText), aFile, 1, 0);
+        int lValues = 0;
+        return FromYaml(YAML::Load(aText), aFile, 1, 0, lValues);
     } catch (const YAML::Exception& lError) {
         Node().PlaceAt(aFile, lError.mark.line + 1).Fail(lError.msg);
     }

@@ -9,8 +9,6 @@ namespace tumble {
 
 namespace {
 
-constexpr float kLargestSize = 300;
-
 // The names stand for pigments of the game's palette, which read both on paper and on dark wood.
 constexpr std::array<std::pair<std::string_view, Color>, 13> kNamedColors{{
     {"black", Color::FromBytes(0x2b, 0x23, 0x21)},
@@ -83,7 +81,7 @@ private:
             return true;
         }
         if (const auto lSize = ParseFloat(lValue); lName == "size" && lSize) {
-            m_Style.size = std::clamp(*lSize, 1.0F, kLargestSize);
+            m_Style.size = std::clamp(*lSize, 1.0F, kLargestTextSize);
             return true;
         }
         if (const auto lColor = ParseColor(lValue); lName == "color" && lColor) {

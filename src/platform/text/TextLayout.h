@@ -9,6 +9,9 @@ namespace tumble {
 
 enum class FontFamily { Sans, Serif };
 
+// A size tag is held to it, and a text that is fitted to its rectangle shrinks from at most this size.
+constexpr float kLargestTextSize = 300;
+
 // How one character is drawn.
 struct TextStyle {
     FontFamily family = FontFamily::Sans;

@@ -55,7 +55,8 @@ const TextLayout& UiText::LayOut(Vec2 aRoom) const
     }
     m_Layout = TextLayout::Of(m_strText, lOptions);
     while (m_bBestFit && lOptions.style.size > m_fMinSize && !Fits(m_Layout, aRoom)) {
-        lOptions.style.size = std::max(m_fMinSize, lOptions.style.size - 1);
+        // From a size so large that taking 1 away leaves it as it was, it would never get smaller.
+        lOptions.style.size = std::max(m_fMinSize, std::min(lOptions.style.size, kLargestTextSize) - 1);
         m_Layout = TextLayout::Of(m_strText, lOptions);
     }
     m_LayoutKey = std::move(lKey);

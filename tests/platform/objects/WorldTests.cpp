@@ -258,6 +258,11 @@ TEST_F(Objects, AFaultyFileNamesItsLineAndLeavesNothingBehind)
         {"children: {A/B: {}}", "no child 'A'"},
         {"tag: Again", "twice"},
         {"position: [1, }", ""},
+        // Each level repeats the one before ten times.
+        {"d: [&a [1, 1, 1, 1, 1, 1, 1, 1, 1, 1], &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a], "
+         "&c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b], &e [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c], "
+         "[*e, *e, *e, *e, *e, *e, *e, *e, *e, *e], [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]]",
+         "stands for over 100000 values"},
     };
     for (const auto& [lLine, lMessage] : kCases) {
         const auto lMake = [&, lYaml = std::string("tag: Thing\n") + lLine] { Make(lYaml); };

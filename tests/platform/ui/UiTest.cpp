@@ -181,6 +181,12 @@ TEST_F(UiTest, PreferredHeightIsWhatIsDrawn)
     EXPECT_LE(InkedRows(Renderer::Get().Capture()).second, 140);
 }
 
+TEST_F(UiTest, BestFitShrinksEvenAVastTextUntilItFits)
+{
+    Open("Text: {UiRect: {size: [200, 40]}, UiText: {size: 1e30, bestFit: true, text: 'Tumbling all the way'}}");
+    EXPECT_FALSE(Find("Text").GetComponent<UiText>()->IsClipped());
+}
+
 TEST_F(UiTest, ASliderFollowsFingerAndKeys)
 {
     Open("Slider: {extends: Game/Gui/Widgets/Slider, UiSlider: {min: 10, max: 20}}");
