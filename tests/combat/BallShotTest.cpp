@@ -284,7 +284,7 @@ TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
     EXPECT_THAT(lMisses, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstThrowTest, testing::Values(1U, 2U, 3U));
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstThrowTest, testing::Range(1UL, 25UL));
 
 class ShotFromEveryCampTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 

@@ -56,8 +56,9 @@ void BallObject::OnContactBegin(const Contact& aContact)
 
     const Ref<CharacterObject> lCharacter = lObject.GetRoot()->GetComponent<CharacterObject>();
     const Ref<BoxObject> lBox = lObject.GetComponent<BoxObject>();
+    // The speed it came with: the touch may already have stopped it dead.
     if (lCharacter && lState == eSHOT_STATE::AFTER_SHOT && mRigidbody &&
-        std::abs(mRigidbody->GetVelocity().x) > CONST_MIN_VEC_X) {
+        std::abs(mRigidbody->GetVelocityBeforeStep().x) > CONST_MIN_VEC_X) {
         if (MayStrike(lCharacter->GetEntity())) {
             Strike(*lCharacter);
             return;

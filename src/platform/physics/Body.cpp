@@ -271,6 +271,7 @@ void Body::PrepareStep()
         m_Native->SetAwake(true);
     }
     m_fSpeedBeforeStep = m_Native->IsAwake() ? m_Native->GetLinearVelocity().Length() : 0;
+    m_vVelocityBeforeStep = m_Native->IsAwake() ? FromNative(m_Native->GetLinearVelocity()) : Vec2();
 }
 
 void Body::RecordStep()

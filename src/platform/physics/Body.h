@@ -32,6 +32,9 @@ public:
     // Resting or moving along level ground, the vertical speed is exactly 0. Values that are no numbers are ignored.
     Vec2 GetVelocity() const;
     void SetVelocity(Vec2 aVelocity);
+    // As the last physics step began: what carried the body into the touches that the step reports, before they
+    // pushed it back. Zero while it slept.
+    Vec2 GetVelocityBeforeStep() const { return m_vVelocityBeforeStep; }
     // Degrees a second, counter-clockwise.
     float GetAngularVelocity() const;
     void SetAngularVelocity(float aDegrees);
@@ -97,6 +100,7 @@ private:
     Vec2 m_vScale{1, 1};
     std::uint32_t m_nScaleVersion = 0;
     float m_fSpeedBeforeStep = 0;
+    Vec2 m_vVelocityBeforeStep;
     int m_nDepth = 0;
     bool m_bMassStale = false;
     bool m_bReshaped = false;
