@@ -194,6 +194,25 @@ TEST_F(PhysicsTest, TellsTheMovingSideFirstAndEndsContactsThatAreSwitchedOffOrDe
     EXPECT_EQ(lEar->heard, (Lines{"+Ground", "-Ground", "+Ground", "-Ground"}));
 }
 
+// By the time a touch is told, it has stopped the body; the speed it came with is still known.
+TEST_F(PhysicsTest, AContactIsToldWithTheSpeedThatBroughtTheBodyIntoIt)
+{
+    Make("{name: Wall, layer: Tile, position: [1, 0], BoxCollider: {bounce: 0}}");
+    const Ref<Entity> lBall = Make("{layer: Ball, Body: {gravityScale: 0}, CircleCollider: {radius: 0.1, bounce: 0}}");
+    BodyOf(lBall)->SetVelocity({4, 0});
+    const Ref<Ear> lEar = lBall->AddComponent<Ear>();
+    Vec2 lLeft;
+    Vec2 lCame;
+    lEar->onBegin = [&] {
+        lLeft = BodyOf(lBall)->GetVelocity();
+        lCame = BodyOf(lBall)->GetVelocityBeforeStep();
+    };
+    RunSeconds(0.5F);
+    ASSERT_EQ(lEar->heard, Lines{"+Wall"});
+    EXPECT_LT(std::abs(lLeft.x), 0.005F);
+    EXPECT_NEAR(lCame.x, 4, 0.01F);
+}
+
 TEST_F(PhysicsTest, TriggersMeetTriggersOfOtherBodiesWhileTheyOverlapAndOneOfThemMoves)
 {
     const auto lMakeTrigger = [](std::string_view aName, std::string_view aLayer, float aX) {
