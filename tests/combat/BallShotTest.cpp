@@ -284,6 +284,7 @@ TEST_P(FirstThrowTest, StrikesSomebodyWheneverTheSecondTapComes)
     EXPECT_THAT(lMisses, testing::IsEmpty());
 }
 
+// Under seeds 5, 18 and 21 one throw each comes down on the front of a head, which stops it dead.
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstThrowTest, testing::Range(1UL, 25UL));
 
 class ShotFromEveryCampTest : public PlayTest, public testing::WithParamInterface<std::string> {};
