@@ -52,14 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         return 0;
     }
     const Kind& lKind = kKinds[aData[0] % kKinds.size()];
-    // The file of the last run is emptied, so that no run reads what an earlier one left.
-    static const Kind* sLast = nullptr;
-    if (sLast && sLast != &lKind) {
-        Resources::AddFile(std::string(sLast->path) + sLast->suffix, {});
-    }
-    sLast = &lKind;
-    Resources::AddFile(std::string(lKind.path) + lKind.suffix, std::string(AsText(aData + 1, aSize - 1)));
-    LoadOrRefuse([&] { lKind.load(lKind.path); });
+    LoadInputAsFileOrRefuse(std::string(lKind.path) + lKind.suffix, aData, aSize, [&] { lKind.load(lKind.path); });
     // Takes down what was made.
     RunFrame();
     return 0;

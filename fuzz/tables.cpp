@@ -105,12 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         return 0;
     }
     const Table& lTable = kTables[aData[0] % kTables.size()];
-    // The game's own table goes back after each run, so that no run reads what an earlier one left: the ranks are
-    // read from two tables.
-    const std::string lFile = std::string("DataTable/CSV/") + lTable.name + ".csv";
-    const std::string lOwn = Resources::ReadFile(lFile).value_or("");
-    Resources::AddFile(lFile, std::string(AsText(aData + 1, aSize - 1)));
-    LoadOrRefuse(lTable.read);
-    Resources::AddFile(lFile, lOwn);
+    // The ranks are read from two tables, so each run's table is put back after it.
+    LoadInputAsFileOrRefuse(std::string("DataTable/CSV/") + lTable.name + ".csv", aData, aSize, lTable.read);
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/content/Node.h"
+#include "platform/content/Resources.h"
 #include "support/FuzzGame.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -26,6 +28,17 @@ void LoadOrRefuse(F&& aLoad)
     } catch (const std::exception& lError) {
         Expect(false, std::string("an error that is no content error: ") + lError.what());
     }
+}
+
+// Takes the rest of a fuzzer's input, after the byte that chose what it is, for the file aFile, loads it as above, and
+// puts back what the file held, so that no run reads what an earlier one left.
+template <class F>
+void LoadInputAsFileOrRefuse(const std::string& aFile, const std::uint8_t* aData, std::size_t aSize, F&& aLoad)
+{
+    const std::string lOwn = Resources::ReadFile(aFile).value_or("");
+    Resources::AddFile(aFile, std::string(AsText(aData + 1, aSize - 1)));
+    LoadOrRefuse(aLoad);
+    Resources::AddFile(aFile, lOwn);
 }
 
 } // namespace tumble
