@@ -1,8 +1,10 @@
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +69,41 @@ TEST(FileWrite, TwoWritersAtOnceLeaveOneWholeTextAndNoDraft)
     const std::string lLast = Files::Read(lPath).value_or("");
     EXPECT_TRUE(lLast == lTexts[0] || lLast == lTexts[1]);
     EXPECT_EQ(Names(lFolder.GetPath()), std::vector<std::string>{"SaveData00.dat"});
+}
+
+// A copy of the game that is killed keeps nobody out after it, although its lock file stays.
+TEST(FolderLock, OneHolderAtATimeAndNoneAfterItsEnd)
+{
+    using eHOLD = FolderLock::eHOLD;
+    const TemporaryFolder lFolder;
+    {
+        const FolderLock lFirst(lFolder.GetPath());
+        EXPECT_EQ(lFirst.GetHold(), eHOLD::OURS);
+        EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::ELSEWHERE) << "a second hold of one process";
+    }
+    EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::OURS) << "once the first has gone";
+
+    int lReady[2];
+    ASSERT_EQ(pipe(lReady), 0);
+    const pid_t lOther = fork();
+    ASSERT_GE(lOther, 0);
+    if (lOther == 0) {
+        const FolderLock lHeld(lFolder.GetPath());
+        const char lHold = lHeld.GetHold() == eHOLD::OURS ? 'y' : 'n';
+        (void)!write(lReady[1], &lHold, 1);
+        pause();
+        _exit(0);
+    }
+    char lHold = 0;
+    ASSERT_EQ(read(lReady[0], &lHold, 1), 1);
+    close(lReady[0]);
+    close(lReady[1]);
+    EXPECT_EQ(lHold, 'y');
+    EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::ELSEWHERE) << "another process holds it";
+    kill(lOther, SIGKILL);
+    waitpid(lOther, nullptr, 0);
+    EXPECT_TRUE(Files::Exists(lFolder.GetPath() + "/" + std::string(FolderLock::kFileName)));
+    EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::OURS) << "after that process was killed";
 }
 
 } // namespace
