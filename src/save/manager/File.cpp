@@ -15,14 +15,16 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
 }
 
 // Over a file that could not be read the game goes on unsaved, as the player has been told.
-void PlayerDataManager::SaveTargetFile() const
+void PlayerDataManager::SaveTargetFile()
 {
     if (m_bFileHeld.at(mCurrentSlotNumber)) {
         return;
     }
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## SaveTargetFile - lJsonData : " + lJson);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = true;
     SaveFile(Encrypt(lJson), mCurrentSlotNumber);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = false;
 }
 
 void PlayerDataManager::LoadFromFile()
@@ -58,6 +60,7 @@ SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string
 {
     SaveData lRecord = GetDecryptedJsonStringToCurrnetSaveData(aEncryptedJson);
     SaveFile(Encrypt(DataToJson(lRecord)), mCurrentSlotNumber);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = false;
     return GetCurrentSaveData() = std::move(lRecord);
 }
 
