@@ -2,11 +2,13 @@
 
 #include "BuildSettings.h"
 #include "core/SingleTon.h"
+#include "platform/storage/FolderLock.h"
 #include "save/SaveData.h"
 #include "save/SettingData.h"
 #include "world/rules/FailureNotice.h"
 
 #include <functional>
+#include <memory>
 
 namespace tumble {
 
@@ -148,6 +150,10 @@ public:
     // Whether the slot in memory holds what its file lacks, since a save failed.
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
 
+    // Whether another copy of the game plays from the data folder. Asked first, this takes the folder for this copy,
+    // for as long as it runs; nothing is saved into a folder that another copy has.
+    bool IsDataFolderTakenElsewhere();
+
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
 
     std::string GetEncryptedJsonString() const;
@@ -195,6 +201,7 @@ private:
     void LoadSpwanData() const;
     void SetDefaultStats();
     void SaveTold(const std::function<void()>& aSave);
+    void OnQuit() override { m_DataFolderLock.reset(); }
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
     // The slots whose file was there at the last load but could not be taken in or moved aside.
@@ -204,6 +211,7 @@ private:
                                 .notAllowed = "SaveFailed_NotAllowed",
                                 .failed = "SaveFailed_Other",
                                 .worksAgain = "SaveWorksAgain"}};
+    std::unique_ptr<FolderLock> m_DataFolderLock;
 };
 
 } // namespace tumble

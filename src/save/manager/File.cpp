@@ -1,4 +1,5 @@
 #include "core/LogManager.h"
+#include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/TypeBuilder.h"
@@ -37,6 +38,9 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     if (Instance().m_bFileHeld.at(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
+    if (Instance().IsDataFolderTakenElsewhere()) {
+        Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
+    }
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
 
@@ -69,6 +73,18 @@ SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_
     const std::string lJson = Decrypt(aEncryptedJson);
     LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
     return JsonToData(lJson);
+}
+
+// The lock is taken again while another copy has it, so that it is found free once that copy has quit.
+bool PlayerDataManager::IsDataFolderTakenElsewhere()
+{
+    const std::string& lFolder = Device::Get().dataDir;
+    if (!m_DataFolderLock || m_DataFolderLock->GetFolder() != lFolder ||
+        m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE) {
+        m_DataFolderLock.reset();
+        m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
+    }
+    return m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE;
 }
 
 std::string_view PlayerDataManager::CreateRijndaelManaged()
