@@ -316,6 +316,12 @@ TEST_F(SaveFile, BeingKilledWhileSavingLeavesAWholeSlot)
         ASSERT_GE(Slots().GetGold(), lGoldBefore);
         ASSERT_EQ(Slots().GetGold(), Slots().GetExp());
     }
+    // The next game to take the folder clears the drafts that killed saves left, such as this one.
+    Files::Write(Path() + ".4194304-1.tmp", "half a sa");
+    RestartGame();
+    ASSERT_TRUE(Slots().LoadPlayData());
+    Slots().SavePlayData();
+    EXPECT_FALSE(HasDrafts());
 }
 
 TEST_F(SaveFile, EverydayClothesAreFoundByRowAlsoBehindAStack)

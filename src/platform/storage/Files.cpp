@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <regex>
 
 namespace tumble {
 namespace {
@@ -118,6 +120,17 @@ void Files::Write(const std::string& aPath, std::string_view aContents)
     const OpenFile lFolder(FolderOf(aPath), O_RDONLY | O_DIRECTORY);
     if (!lFolder.Flush() && errno != EINVAL) {
         FailOn("keep", aPath, errno);
+    }
+}
+
+void Files::RemoveDrafts(const std::string& aFolder)
+{
+    static const std::regex kDraft(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    std::error_code lError;
+    for (const auto& lEntry : std::filesystem::directory_iterator(aFolder, lError)) {
+        if (std::regex_match(lEntry.path().filename().string(), kDraft)) {
+            unlink(lEntry.path().c_str());
+        }
     }
 }
 

@@ -26,6 +26,9 @@ public:
     // Replaces the file whole or not at all, also across a crash or a power cut, and also while other processes
     // write it: each write drafts into a file of its own.
     static void Write(const std::string& aPath, std::string_view aContents);
+    // The drafts that writes of files in the folder left when their process ended half way. Only while no other
+    // process writes there.
+    static void RemoveDrafts(const std::string& aFolder);
     // A file that is not there is fine.
     static void Remove(const std::string& aPath);
     // Renames the file to its name with ".<aLabel>-<n>" added, never over another, and answers the new path.

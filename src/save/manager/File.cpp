@@ -83,6 +83,9 @@ bool PlayerDataManager::IsDataFolderTakenElsewhere()
         m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE) {
         m_DataFolderLock.reset();
         m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
+        if (m_DataFolderLock->GetHold() == FolderLock::eHOLD::OURS) {
+            Files::RemoveDrafts(lFolder);
+        }
     }
     return m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE;
 }
