@@ -37,6 +37,14 @@ void PlayerDataManager::InGamePlayDataInit()
 
 bool PlayerDataManager::LoadPlayData()
 {
+    // The file would take back what the player has done since it was written. The owners get their lists again.
+    if (m_bAheadOfFile.at(mCurrentSlotNumber)) {
+        LoadEventData();
+        LoadLibraryData();
+        LoadSpwanData();
+        LoadSettings();
+        return true;
+    }
     const bool lWasHeld = m_bFileHeld.at(mCurrentSlotNumber);
     if (!Files::Exists(GetPath(mCurrentSlotNumber)) || !TryLoadFromFile()) {
         // What was set at the title before the first game must not give way to the defaults.
@@ -116,25 +124,39 @@ void PlayerDataManager::SetDefaultStats()
 
 void PlayerDataManager::SavePlayData()
 {
-    try {
+    SaveTold([this] {
         GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
         // The opening tale saves like any talk. Leaving it early must not leave a game to continue with nobody in it.
-        if (!HoldsCharacter(GetCurrentSaveData())) {
-            return;
+        if (HoldsCharacter(GetCurrentSaveData())) {
+            SaveTargetFile();
         }
+    });
+}
+
+void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments)
+{
+    SaveTold([&] {
+        GetCurrentSaveData().SetInGameSaveDataDefault(aEquipments);
         SaveTargetFile();
+    });
+}
+
+// Play goes on after a save that failed, with all of it in memory for the next save that works.
+void PlayerDataManager::SaveTold(const std::function<void()>& aSave)
+{
+    try {
+        const bool lWasAhead = IsAheadOfFile();
+        aSave();
+        if (lWasAhead && !IsAheadOfFile()) {
+            m_SaveNotice.Worked();
+        }
         LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
     } catch (const std::exception& lError) {
         LogManager::PushString(lError.what());
         LogManager::PushString("ERROR SAVE FAILED.", eLogType::Exception);
         ReportError("saving the game", lError);
+        m_SaveNotice.Failed(lError);
     }
-}
-
-void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments)
-{
-    GetCurrentSaveData().SetInGameSaveDataDefault(aEquipments);
-    SaveTargetFile();
 }
 
 bool PlayerDataManager::IsExistSaveData() const
@@ -147,6 +169,7 @@ void PlayerDataManager::DeleteSaveFile(int aSlotNumber)
     LogManager::PushString(Format("## DeleteSaveFile({0}) : {1}", aSlotNumber, GetPath(aSlotNumber)));
     Files::Remove(GetPath(aSlotNumber));
     m_bFileHeld.at(aSlotNumber) = false;
+    m_bAheadOfFile.at(aSlotNumber) = false;
 }
 
 } // namespace tumble

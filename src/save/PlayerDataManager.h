@@ -2,8 +2,13 @@
 
 #include "BuildSettings.h"
 #include "core/SingleTon.h"
+#include "platform/storage/FolderLock.h"
 #include "save/SaveData.h"
 #include "save/SettingData.h"
+#include "world/rules/FailureNotice.h"
+
+#include <functional>
+#include <memory>
 
 namespace tumble {
 
@@ -131,16 +136,23 @@ public:
     // False without a file. A file that cannot be decoded is moved aside, and then there is none. One that is there
     // but cannot be read, or cannot be moved, stays where it is: the player is told, and it is never written over
     // until a load reads it or the player deletes it.
+    // After a save that failed, the slot in memory holds more than the file: it stays as it is, and the answer is true.
     bool LoadPlayData();
     void DefaultSetting();
-    // A failure is logged, and leaves the file as it was. Over a file that could not be read, nothing is written.
+    // A failure leaves the file as it was, and the slot in memory ahead of it until a save works. The player is told
+    // when saving begins to fail and when it works again. Over a file that could not be read, nothing is written.
     void SavePlayData();
-    // For a new character, whose worn items are the first rows of its inventory. Throws when the write fails; over a
-    // file that could not be read, nothing is written.
+    // For a new character, whose worn items are the first rows of its inventory; saved as SavePlayData saves.
     void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
     // Whether there is a file to go on from: not one that could not be read.
     bool IsExistSaveData() const;
     void DeleteSaveFile(int aSlotNumber);
+    // Whether the slot in memory holds what its file lacks, since a save failed.
+    bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
+
+    // Whether another copy of the game plays from the data folder. Asked first, this takes the folder for this copy,
+    // for as long as it runs; nothing is saved into a folder that another copy has.
+    bool IsDataFolderTakenElsewhere();
 
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
 
@@ -152,7 +164,7 @@ public:
     // The file: Base64 of the AES-encrypted JSON of a SaveData. Whatever fails throws.
 
     static std::string GetPath(int aSlotNumber);
-    void SaveTargetFile() const;
+    void SaveTargetFile();
     void LoadFromFile();
     static void SaveFile(std::string_view aJsonData, int aSlotNumber);
     static std::string LoadFile(int aSlotNumber);
@@ -188,10 +200,18 @@ private:
     void LoadLibraryData() const;
     void LoadSpwanData() const;
     void SetDefaultStats();
+    void SaveTold(const std::function<void()>& aSave);
+    void OnQuit() override { m_DataFolderLock.reset(); }
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
     // The slots whose file was there at the last load but could not be taken in or moved aside.
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    std::array<bool, MAX_SAVE_SLOT_COUNT> m_bAheadOfFile{};
+    FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",
+                                .notAllowed = "SaveFailed_NotAllowed",
+                                .failed = "SaveFailed_Other",
+                                .worksAgain = "SaveWorksAgain"}};
+    std::unique_ptr<FolderLock> m_DataFolderLock;
 };
 
 } // namespace tumble

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sched.h>
@@ -93,10 +94,34 @@ protected:
         }
         Slots().SetGold(1);
         Slots().SavePlayData();
-        if (TakeErrors() != 1 || Files::Exists(Files::InDataDir("SaveData00.dat.tmp"))) {
+        if (TakeErrors() != 1 || HasDrafts()) {
             return 3;
         }
-        return Slots().LoadPlayData() && Slots().GetGold() == 5000 ? 0 : 4;
+        if (GoldInFile() != 5000) {
+            return 4;
+        }
+        // The slot in memory stays the player's, and the next save that works writes it.
+        if (!Slots().LoadPlayData() || Slots().GetGold() != 1) {
+            return 5;
+        }
+        close(lFiller);
+        unlink(Files::InDataDir("filler").c_str());
+        TakeErrors();
+        Slots().SavePlayData();
+        return TakeErrors() == 0 && GoldInFile() == 1 ? 0 : 6;
+    }
+
+    static bool HasDrafts()
+    {
+        return std::ranges::any_of(std::filesystem::directory_iterator(Device::Get().dataDir),
+                                   [](const auto& aEntry) { return aEntry.path().extension() == ".tmp"; });
+    }
+
+    // What the slot's file holds, whatever the slot in memory holds.
+    static int GoldInFile()
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0))
+            .mObjectData.mGold;
     }
 
     static std::string RunOpenssl(const char* aMode, const std::string& aInput)
@@ -250,8 +275,8 @@ TEST_F(SaveFile, AFullDiskLeavesTheOldFileAndIsReported)
     std::signal(SIGXFSZ, lHandler);
     EXPECT_EQ(TakeErrors(), 1);
     EXPECT_EQ(Slots().GetGold(), 1);
-    ASSERT_TRUE(Slots().LoadPlayData());
-    EXPECT_EQ(Slots().GetGold(), 100);
+    EXPECT_EQ(GoldInFile(), 100);
+    EXPECT_FALSE(HasDrafts());
 }
 
 TEST_F(SaveFile, ADiskWithNoRoomLeftKeepsTheOldSlot)
@@ -291,6 +316,12 @@ TEST_F(SaveFile, BeingKilledWhileSavingLeavesAWholeSlot)
         ASSERT_GE(Slots().GetGold(), lGoldBefore);
         ASSERT_EQ(Slots().GetGold(), Slots().GetExp());
     }
+    // The next game to take the folder clears the drafts that killed saves left, such as this one.
+    Files::Write(Path() + ".4194304-1.tmp", "half a sa");
+    RestartGame();
+    ASSERT_TRUE(Slots().LoadPlayData());
+    Slots().SavePlayData();
+    EXPECT_FALSE(HasDrafts());
 }
 
 TEST_F(SaveFile, EverydayClothesAreFoundByRowAlsoBehindAStack)

@@ -119,6 +119,7 @@ constexpr std::pair<std::string_view, Node (*)()> kParts[] = {
     {"fade", Fade},
     {"shot", [] { return NameOf(CommonGameEngine::Instance().mGameShotState); }},
     {"timeScale", [] { return Write(Time::GetScale()); }},
+    {"quit", [] { return Write(World::IsQuitRequested()); }},
     {"screens", Screens},
     {"top", Top},
     {"idle", Idle},

@@ -8,16 +8,32 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <regex>
 
 namespace tumble {
 namespace {
 
 [[noreturn]] void FailOn(std::string_view aAction, const std::string& aPath, int aError)
 {
-    Fail(Format("cannot {0} {1}: {2}", aAction, aPath, std::strerror(aError)));
+    throw FileError(Format("cannot {0} {1}: {2}", aAction, aPath, std::strerror(aError)), aError);
+}
+
+std::string FolderOf(const std::string& aPath)
+{
+    const std::size_t lSlash = aPath.rfind('/');
+    return lSlash == std::string::npos ? "." : lSlash == 0 ? "/" : aPath.substr(0, lSlash);
+}
+
+// A name beside the file that no other write, of this process or another, drafts into.
+std::string DraftName(const std::string& aPath)
+{
+    static std::atomic<unsigned> sCount = 0;
+    return Format("{0}.{1}-{2}.tmp", aPath, getpid(), ++sCount);
 }
 
 class OpenFile {
@@ -85,16 +101,36 @@ std::optional<std::string> Files::Read(const std::string& aPath)
     return lContents;
 }
 
-// The new contents are on the disk before they take the name, so a power cut leaves the old file or the new.
+// The new contents are on the disk before they take the name, so a power cut leaves the old file or the new; and the
+// folder is on the disk after it, so that the old one does not come back. A draft is never shared: a second writer
+// that opened the first one's draft would write its own text over the start of the file that took the name.
 void Files::Write(const std::string& aPath, std::string_view aContents)
 {
-    const std::string lDraft = aPath + ".tmp";
-    const OpenFile lFile(lDraft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!lFile.IsOpen() || !lFile.WriteAll(aContents) || !lFile.Flush() ||
-        std::rename(lDraft.c_str(), aPath.c_str()) != 0) {
-        const int lError = errno;
-        unlink(lDraft.c_str());
-        FailOn("write", aPath, lError);
+    const std::string lDraft = DraftName(aPath);
+    {
+        const OpenFile lFile(lDraft, O_WRONLY | O_CREAT | O_EXCL);
+        if (!lFile.IsOpen() || !lFile.WriteAll(aContents) || !lFile.Flush() ||
+            std::rename(lDraft.c_str(), aPath.c_str()) != 0) {
+            const int lError = errno;
+            unlink(lDraft.c_str());
+            FailOn("write", aPath, lError);
+        }
+    }
+    // Some file systems have no way to flush a folder, and keep its names by other means.
+    const OpenFile lFolder(FolderOf(aPath), O_RDONLY | O_DIRECTORY);
+    if (!lFolder.Flush() && errno != EINVAL) {
+        FailOn("keep", aPath, errno);
+    }
+}
+
+void Files::RemoveDrafts(const std::string& aFolder)
+{
+    static const std::regex kDraft(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    std::error_code lError;
+    for (const auto& lEntry : std::filesystem::directory_iterator(aFolder, lError)) {
+        if (std::regex_match(lEntry.path().filename().string(), kDraft)) {
+            unlink(lEntry.path().c_str());
+        }
     }
 }
 

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tumble {
 
-// Files of the user's own. Each operation that cannot do its work throws a std::runtime_error naming the file.
+// What the system answered, as an errno value, besides the message that names the file.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& aMessage, int aCode) : std::runtime_error(aMessage), m_nCode(aCode) {}
+    int GetCode() const { return m_nCode; }
+
+private:
+    int m_nCode;
+};
+
+// Files of the user's own. Each operation that cannot do its work throws a FileError naming the file.
 class Files {
 public:
     static bool Exists(const std::string& aPath);
     // Nothing when there is no such file.
     static std::optional<std::string> Read(const std::string& aPath);
-    // Replaces the file whole or not at all, also across a crash or a power cut.
+    // Replaces the file whole or not at all, also across a crash or a power cut, and also while other processes
+    // write it: each write drafts into a file of its own.
     static void Write(const std::string& aPath, std::string_view aContents);
+    // The drafts that writes of files in the folder left when their process ended half way. Only while no other
+    // process writes there.
+    static void RemoveDrafts(const std::string& aFolder);
     // A file that is not there is fine.
     static void Remove(const std::string& aPath);
     // Renames the file to its name with ".<aLabel>-<n>" added, never over another, and answers the new path.

@@ -1,4 +1,5 @@
 #include "core/LogManager.h"
+#include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/TypeBuilder.h"
@@ -15,14 +16,16 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
 }
 
 // Over a file that could not be read the game goes on unsaved, as the player has been told.
-void PlayerDataManager::SaveTargetFile() const
+void PlayerDataManager::SaveTargetFile()
 {
     if (m_bFileHeld.at(mCurrentSlotNumber)) {
         return;
     }
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## SaveTargetFile - lJsonData : " + lJson);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = true;
     SaveFile(Encrypt(lJson), mCurrentSlotNumber);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = false;
 }
 
 void PlayerDataManager::LoadFromFile()
@@ -34,6 +37,9 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
     if (Instance().m_bFileHeld.at(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
+    }
+    if (Instance().IsDataFolderTakenElsewhere()) {
+        Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
     }
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
@@ -58,6 +64,7 @@ SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string
 {
     SaveData lRecord = GetDecryptedJsonStringToCurrnetSaveData(aEncryptedJson);
     SaveFile(Encrypt(DataToJson(lRecord)), mCurrentSlotNumber);
+    m_bAheadOfFile.at(mCurrentSlotNumber) = false;
     return GetCurrentSaveData() = std::move(lRecord);
 }
 
@@ -66,6 +73,21 @@ SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_
     const std::string lJson = Decrypt(aEncryptedJson);
     LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
     return JsonToData(lJson);
+}
+
+// The lock is taken again while another copy has it, so that it is found free once that copy has quit.
+bool PlayerDataManager::IsDataFolderTakenElsewhere()
+{
+    const std::string& lFolder = Device::Get().dataDir;
+    if (!m_DataFolderLock || m_DataFolderLock->GetFolder() != lFolder ||
+        m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE) {
+        m_DataFolderLock.reset();
+        m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
+        if (m_DataFolderLock->GetHold() == FolderLock::eHOLD::OURS) {
+            Files::RemoveDrafts(lFolder);
+        }
+    }
+    return m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE;
 }
 
 std::string_view PlayerDataManager::CreateRijndaelManaged()

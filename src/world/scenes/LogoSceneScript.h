@@ -13,6 +13,12 @@ public:
 
 private:
     void OnSceneLoadingIsDoneLetsStart() override;
+    void OnUpdate() override;
+    // Another copy of the game plays from the same data folder. This one tells the player so, and quits when the
+    // message has gone, having read and written nothing there.
+    void StopForAnotherCopy();
+
+    bool m_bStopping = false;
 };
 
 } // namespace tumble

@@ -1,0 +1,142 @@
+#include "platform/base/Log.h"
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "save/PlayerDataManager.h"
+#include "support/PlayTest.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace tumble {
+namespace {
+
+// A memory disk of its own for the data folder, to be filled up. Mounting it takes root; without, it is a plain folder.
+class MemoryDisk {
+public:
+    MemoryDisk()
+    {
+        std::string lTemplate = "/tmp/tumbleborn-disk-XXXXXX";
+        m_strPath = mkdtemp(lTemplate.data()) ? lTemplate : "";
+        m_bMounted = !m_strPath.empty() && mount("tumbleborn", m_strPath.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    MemoryDisk(const MemoryDisk&) = delete;
+    MemoryDisk& operator=(const MemoryDisk&) = delete;
+    ~MemoryDisk()
+    {
+        SetImmutable(false);
+        if (m_bMounted) {
+            umount2(m_strPath.c_str(), MNT_DETACH);
+        } else {
+            std::system(("rm -rf '" + m_strPath + "'").c_str());
+        }
+        rmdir(m_strPath.c_str());
+    }
+
+    const std::string& GetPath() const { return m_strPath; }
+    bool IsMounted() const { return m_bMounted; }
+
+    void Fill() const
+    {
+        const int lFiller = open(Filler().c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string lBlock(4096, 'x');
+        while (write(lFiller, lBlock.data(), lBlock.size()) > 0) {
+        }
+        close(lFiller);
+    }
+    void Empty() const { unlink(Filler().c_str()); }
+    // An unchangeable slot file cannot be replaced, not even by root.
+    void MakeSlotUnchangeable() const { SetImmutable(true); }
+    void MakeSlotChangeable() const { SetImmutable(false); }
+
+private:
+    std::string Filler() const { return m_strPath + "/filler"; }
+
+    void SetImmutable(bool aImmutable) const
+    {
+        const int lFile = open((m_strPath + "/SaveData00.dat").c_str(), O_RDONLY);
+        int lFlags = 0;
+        if (lFile >= 0 && ioctl(lFile, FS_IOC_GETFLAGS, &lFlags) == 0) {
+            lFlags = aImmutable ? lFlags | FS_IMMUTABLE_FL : lFlags & ~FS_IMMUTABLE_FL;
+            ioctl(lFile, FS_IOC_SETFLAGS, &lFlags);
+        }
+        if (lFile >= 0) {
+            close(lFile);
+        }
+    }
+
+    std::string m_strPath;
+    bool m_bMounted = false;
+};
+
+struct Cause {
+    const char* what;
+    void (MemoryDisk::*put)() const;
+    void (MemoryDisk::*clear)() const;
+    const char* language;
+    // What the player is told about it, and when saving works again.
+    const char* told;
+    const char* worksAgain;
+};
+
+class SaveFailure : protected MemoryDisk, public PlayTest, public testing::WithParamInterface<Cause> {
+protected:
+    SaveFailure() : PlayTest({.dataDir = GetPath(), .language = GetParam().language}) {}
+
+    static int GoldInFile()
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0))
+            .mObjectData.mGold;
+    }
+};
+
+// The library and the way onto the world map save and then read the slot back: after a save that failed, what the
+// player gained stays, and it is in the file once saving works again.
+TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
+{
+    if (!IsMounted()) {
+        GTEST_SKIP() << "mounting a memory disk takes root";
+    }
+    Step("new-game");
+    (this->*GetParam().put)();
+    Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
+    Play(Format("see \"{0}\"", GetParam().told));
+    Step("agree");
+    Play("expect top == Library\nexpect player.gold == 5100\nsee 5100");
+
+    // Each save tries again, and the player has been told already.
+    Play(
+        "tap Library.OnClose\nuntil screens.length == 0 60\ntap CommonButtonControl.OpenLibrary\nuntil top == Library");
+    Play("frames 60\nexpect screens.length == 1\ntap Library.OnClose\nuntil screens.length == 0 60");
+    Play("hold Left\nuntil player.x < 11.4 300\nrelease Left\nawait Event 60\ntap Event");
+    Step("read-box");
+    Play("await WorldMapInputBase.GotoTravelOrEnter\nexpect save.mObjectData.mGold == 5100");
+    EXPECT_EQ(GoldInFile(), 100);
+
+    (this->*GetParam().clear)();
+    Play("tap WorldMapInputBase.GotoTravelOrEnter");
+    Step("agree");
+    Play("until scene == LandOfResistance");
+    Play(Format("see \"{0}\"", GetParam().worksAgain));
+    Step("agree");
+    EXPECT_EQ(GoldInFile(), 5100);
+    EXPECT_FALSE(PlayerDataManager::Instance().IsAheadOfFile());
+    // The failures were logged as well.
+    Log::ResetErrors();
+    Play("restart\nuntil scene == TitleScene\nexpect save.mObjectData.mGold == 5100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SaveFailure,
+                         testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en",
+                                               "the disk is full", "The game saves again"},
+                                         Cause{"AnUnchangeableFile", &MemoryDisk::MakeSlotUnchangeable,
+                                               &MemoryDisk::MakeSlotChangeable, "ko", "쓰는 것이 허락되지 않습니다",
+                                               "다시 저장됩니다"}),
+                         [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
+
+} // namespace
+} // namespace tumble

@@ -1,0 +1,50 @@
+#include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryFolder.h"
+#include "save/PlayerDataManager.h"
+#include "support/PlayTest.h"
+
+#include <cstdlib>
+
+namespace tumble {
+namespace {
+
+using TwoCopies = PlayTest;
+
+// What a second copy of the game, started on this game's data folder, is told and does.
+constexpr std::string_view kSecondCopy = R"(see "Another copy of the game is already playing" 300
+expect quit == false
+include {0}/playthroughs/steps/agree.play
+until quit == true 60
+expect scene == LogoScene
+)";
+
+// A double click too many starts a second copy on the folder of a game in play. It is told and leaves, and the first
+// copy's slot, with its lives, is as the first copy saved it.
+TEST_F(TwoCopies, TheSecondIsToldAndLeavesHavingWrittenNothing)
+{
+    Step("new-game");
+    Step("live-a-life");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
+
+    const TemporaryFolder lScripts;
+    const std::string lScript = lScripts.GetPath() + "/second.play";
+    Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
+    EXPECT_EQ(
+        std::system(
+            Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript).c_str()),
+        0);
+    EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
+
+    // The first plays and saves on, and a restart of its own finds the folder free.
+    Play("gold 100\ntap CommonButtonControl.OpenLibrary\nuntil top == Library");
+    const SaveData lSaved = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
+    EXPECT_EQ(lSaved.mListLibraryData.size(), 1U);
+    EXPECT_EQ(lSaved.mObjectData.mGold, PlayerDataManager::Instance().GetGold());
+    Play("restart\nuntil scene == TitleScene\nexpect save.mListLibraryData.length == 1");
+}
+
+} // namespace
+} // namespace tumble
