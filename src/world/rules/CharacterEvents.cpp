@@ -69,6 +69,8 @@ void EventUtility::EditNameDone(std::string_view aNewName) const
         return;
     }
     CommonObjectUtility::Instance().GetPlayerBase()->SetName(lName);
+    // Else a game left before anything else saves would forget it.
+    PlayerDataManager::Instance().SavePlayData();
     if (const Ref<CharStatusBase> lStatus = UiObjectUtility::Instance().mCurrentPlayerCharStatusBase) {
         lStatus->SetStatusValueInfo();
     }
