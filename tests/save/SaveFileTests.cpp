@@ -150,7 +150,7 @@ TEST_F(SaveFile, OpensslReadsOurFileAndWeReadItsOwn)
         "mListPlayerHavingItemEnchantLevel mListPlayerHavingSkillIndex mQuickSkillIndexs mSelectedQuickSkillSlotIndex "
         "mEquipmentItemIndexData mEquipmentItemSlotNumbers mListLibraryData mRealTimeSpwanObjectData "
         "mEventProgressData "
-        "mWayPointData mWayPointName mLastLocalName mIsTutorialOpen mLastSaveDateTime ");
+        "mWayPointData mWayPointName mLastLocalName mIsTutorialOpen mLastSaveDateTime mIsNewLife ");
     EXPECT_TRUE(Contains(lJson, R"("mWayPointData":[{"mFileName":"MainGameScene2","mState":2000}])"));
 
     Files::Write(Path(), RunOpenssl("-e", ReplaceAll(lJson, R"("mGold":100)", R"("mGold":777)")) + "\n");

@@ -32,7 +32,8 @@ TEST_F(Slot, ANewRecordAndANewGameStartAsTheyShould)
          {R"("mWorldMapClearData":[0,0],"mItemCount":0,)",
           R"("mSelectedQuickSkillSlotIndex":-1,"mEquipmentItemIndexData":[0,0,0,0,0,0,0,0],)"
           R"("mEquipmentItemSlotNumbers":[0,0,0,0,0,0,0,0],)",
-          R"("mWayPointName":"","mLastLocalName":"","mIsTutorialOpen":false,"mLastSaveDateTime":""})"}) {
+          R"("mWayPointName":"","mLastLocalName":"","mIsTutorialOpen":false,"mLastSaveDateTime":"",)"
+          R"("mIsNewLife":false})"}) {
         EXPECT_NE(lJson.find(lPart), std::string::npos) << lPart << " in " << lJson;
     }
 

@@ -76,9 +76,18 @@ void PlayerBase::SetCharacterStatus()
 {
     PlayerDataManager& lSave = PlayerDataManager::Instance();
     lSave.InitEventData();
-    lSave.m_EndInit ? lSave.LoadEventData() : lSave.InGamePlayDataInit();
+    if (lSave.m_EndInit) {
+        lSave.LoadEventData();
+    } else {
+        // A slot that has no file yet is a new game.
+        lSave.GetCurrentSaveData().mIsNewLife |= !lSave.IsExistSaveData();
+        lSave.InGamePlayDataInit();
+    }
 
-    RollIdentity();
+    // The name and face last the whole life: a trip elsewhere or a game continued keeps them.
+    if (std::exchange(lSave.GetCurrentSaveData().mIsNewLife, false)) {
+        RollIdentity();
+    }
     if (lSave.m_SettingData.mDefaultEquipmentType == eSTART_WHEN_EQUIPMENT_TYPE::RESET_EQUIPMENT) {
         lSave.GetDefaultEquipmentSlotNumbers(static_cast<eGENDER>(lSave.GetGender()));
     }

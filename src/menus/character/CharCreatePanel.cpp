@@ -145,6 +145,8 @@ void CharCreatePanel::StartGame()
 {
     const std::string lName = GetTypedName();
     PlayerDataManager::Instance().SetName(lName);
+    // The name and face chosen here are the ones the life begins with.
+    PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = false;
     PlayerDataManager::Instance().InGamePlayDataSaveWithDefaultGame(m_nModelEquipments);
     if (lName.empty()) {
         TellPlayer(ConstString("InputYourName"));

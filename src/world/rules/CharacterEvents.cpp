@@ -41,6 +41,8 @@ void EventUtility::CreateCharacter()
 {
     LoadCharacterCreateData();
     SetCharacterData(m_eChoicedClass);
+    // The beginner of the tale is given a name and face at the field.
+    PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = true;
     PlayerDataManager::Instance().InGamePlayDataSaveWithDefaultGame(m_nModelEquipments);
     LeaveMenuFor("MainGameScene");
 }
@@ -92,6 +94,7 @@ void EventUtility::ResetData()
     PlayerDataManager& lSave = PlayerDataManager::Instance();
     lPlayer.AllReleaseEquipment();
     lSave.DefaultSetting();
+    lSave.GetCurrentSaveData().mIsNewLife = true;
     lPlayer.SetCharacterStatus();
     lSave.ResetEventData();
     lSave.SavePlayData();
