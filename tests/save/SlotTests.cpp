@@ -131,6 +131,27 @@ TEST_F(Slot, TalkProgressKeepsWhatOtherScenesStored)
     EXPECT_EQ(Record().mEventProgressData.size(), 4U);
 }
 
+TEST_F(Slot, TheLastCampOfAPlaceIsTheOneUsedLastAndEachIsKeptOnce)
+{
+    Record().mWayPointData = {{"MainGameScene1", eCAMP_STATE::Burn},
+                              {"MainGameSceneX", eCAMP_STATE::Burn},
+                              {"MainGameScene12", eCAMP_STATE::Burn},
+                              {"LandOfResistance0", eCAMP_STATE::Burn}};
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+    EXPECT_EQ(Slots().FindLastCamp("LegendaryNavalBase"), "");
+
+    Slots().SaveWayPoint("MainGameScene", 0);
+    Slots().SaveWayPoint("MainGameScene", 1);
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+    EXPECT_EQ(std::ranges::count(Record().mWayPointData, "MainGameScene1", &WayPointData::mFileName), 1);
+    Slots().SaveWayPoint("MainGameScene", 0);
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene0");
+
+    // A camp whose last entry is not lit is passed over.
+    Record().mWayPointData.push_back({"MainGameScene0", eCAMP_STATE::No_Burn});
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+}
+
 } // namespace
 
 } // namespace tumble
