@@ -209,6 +209,8 @@ TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)
     EXPECT_EQ(lSave.mListLibraryData.at(0)->mEquipments, (EquipmentNumbers{-1, -1, 6, -1, -1, -1, -1, -1}));
     EXPECT_EQ(lSave.mListLibraryData.at(0)->GetSpawnObjectString(), "Farmer_Reborn");
     EXPECT_EQ(lSave.mWayPointData.at(0).mState, eCAMP_STATE::No_Burn);
+    // A file from before the flag is in the middle of a life.
+    EXPECT_FALSE(lSave.mIsNewLife);
 }
 
 TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)

@@ -76,13 +76,7 @@ void PlayerBase::SetCharacterStatus()
 {
     PlayerDataManager& lSave = PlayerDataManager::Instance();
     lSave.InitEventData();
-    if (lSave.m_EndInit) {
-        lSave.LoadEventData();
-    } else {
-        // A slot that has no file yet is a new game.
-        lSave.GetCurrentSaveData().mIsNewLife |= !lSave.IsExistSaveData();
-        lSave.InGamePlayDataInit();
-    }
+    lSave.m_EndInit ? lSave.LoadEventData() : lSave.InGamePlayDataInit();
 
     // The name and face last the whole life: a trip elsewhere or a game continued keeps them.
     if (std::exchange(lSave.GetCurrentSaveData().mIsNewLife, false)) {

@@ -94,7 +94,6 @@ void EventUtility::ResetData()
     PlayerDataManager& lSave = PlayerDataManager::Instance();
     lPlayer.AllReleaseEquipment();
     lSave.DefaultSetting();
-    lSave.GetCurrentSaveData().mIsNewLife = true;
     lPlayer.SetCharacterStatus();
     lSave.ResetEventData();
     lSave.SavePlayData();
