@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the tests of a window under a window manager share: the game's data folder, a window manager, the game in
 # a window of its own, and clicks on its picture. Sourced by them.
 data=$(mktemp -d)
