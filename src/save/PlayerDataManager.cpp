@@ -106,6 +106,7 @@ void PlayerDataManager::DefaultSetting()
     SetDefaultStats();
     SetWorldMapPoint(eWORLD_LOCAL::LandOfResistance, 1);
     ResetEventData();
+    lSlot.mIsNewLife = true;
 }
 
 void PlayerDataManager::SetDefaultStats()

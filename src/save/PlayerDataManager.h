@@ -121,6 +121,8 @@ public:
     void LoadMapPoint();
     void SaveWayPoint(std::string_view aName, int aIndex);
     eCAMP_STATE LoadWayPoint(std::string_view aName, int aIndex) const;
+    // The way-point key of the camp of that scene that was lit or used last, or empty when none is lit.
+    std::string FindLastCamp(std::string_view aName) const;
 
     // Talk progress
 

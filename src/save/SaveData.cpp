@@ -46,7 +46,8 @@ void SaveData::Describe(TypeBuilder<SaveData>& aType)
         .Field("mWayPointName", &SaveData::mWayPointName)
         .Field("mLastLocalName", &SaveData::mLastLocalName)
         .Field("mIsTutorialOpen", &SaveData::mIsTutorialOpen)
-        .Field("mLastSaveDateTime", &SaveData::mLastSaveDateTime);
+        .Field("mLastSaveDateTime", &SaveData::mLastSaveDateTime)
+        .Field("mIsNewLife", &SaveData::mIsNewLife);
 }
 
 void SaveData::SetInGameSaveData(Ref<PlayerBase> aPlayerBase)

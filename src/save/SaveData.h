@@ -77,6 +77,10 @@ struct SaveData {
     std::string mLastLocalName;
     bool mIsTutorialOpen = false;
     std::string mLastSaveDateTime;
+    // A life has ended or begun (a new slot, a reset, the end of a run), and the next field start gives the character
+    // a name and face of its own. A file from before the flag reads as the middle of a life, which keeps the name and
+    // face it holds.
+    bool mIsNewLife = false;
 
 private:
     void SetSharedData();

@@ -194,8 +194,8 @@ TEST_F(PlayerItems, ALevelGainedWhileLoadingKeepsTheInventoryAndTheLooks)
     lSlot.SetExp(lSlot.GetNextLevelExp());
     Play("scene MainGameScene\nuntil player.level == 2");
     EXPECT_EQ(lSlot.GetListPlayerHavingItemIndex(), lItems);
-    // Every field start gives the character a new name and new looks.
-    EXPECT_NE(lLooks(), lOldLooks);
+    // A field start within a life keeps the name and looks.
+    EXPECT_EQ(lLooks(), lOldLooks);
 
     Player().ChangeSkinColor(33);
     Player().ChangeGender(eGENDER::FEMALE);

@@ -175,7 +175,7 @@ TEST_F(SaveFile, OpensslReadsOurFileAndWeReadItsOwn)
         "mListPlayerHavingItemEnchantLevel mListPlayerHavingSkillIndex mQuickSkillIndexs mSelectedQuickSkillSlotIndex "
         "mEquipmentItemIndexData mEquipmentItemSlotNumbers mListLibraryData mRealTimeSpwanObjectData "
         "mEventProgressData "
-        "mWayPointData mWayPointName mLastLocalName mIsTutorialOpen mLastSaveDateTime ");
+        "mWayPointData mWayPointName mLastLocalName mIsTutorialOpen mLastSaveDateTime mIsNewLife ");
     EXPECT_TRUE(Contains(lJson, R"("mWayPointData":[{"mFileName":"MainGameScene2","mState":2000}])"));
 
     Files::Write(Path(), RunOpenssl("-e", ReplaceAll(lJson, R"("mGold":100)", R"("mGold":777)")) + "\n");
@@ -234,6 +234,8 @@ TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)
     EXPECT_EQ(lSave.mListLibraryData.at(0)->mEquipments, (EquipmentNumbers{-1, -1, 6, -1, -1, -1, -1, -1}));
     EXPECT_EQ(lSave.mListLibraryData.at(0)->GetSpawnObjectString(), "Farmer_Reborn");
     EXPECT_EQ(lSave.mWayPointData.at(0).mState, eCAMP_STATE::No_Burn);
+    // A file from before the flag is in the middle of a life.
+    EXPECT_FALSE(lSave.mIsNewLife);
 }
 
 TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)

@@ -32,7 +32,8 @@ TEST_F(Slot, ANewRecordAndANewGameStartAsTheyShould)
          {R"("mWorldMapClearData":[0,0],"mItemCount":0,)",
           R"("mSelectedQuickSkillSlotIndex":-1,"mEquipmentItemIndexData":[0,0,0,0,0,0,0,0],)"
           R"("mEquipmentItemSlotNumbers":[0,0,0,0,0,0,0,0],)",
-          R"("mWayPointName":"","mLastLocalName":"","mIsTutorialOpen":false,"mLastSaveDateTime":""})"}) {
+          R"("mWayPointName":"","mLastLocalName":"","mIsTutorialOpen":false,"mLastSaveDateTime":"",)"
+          R"("mIsNewLife":false})"}) {
         EXPECT_NE(lJson.find(lPart), std::string::npos) << lPart << " in " << lJson;
     }
 
@@ -128,6 +129,27 @@ TEST_F(Slot, TalkProgressKeepsWhatOtherScenesStored)
     Slots().ResetEventData();
     EXPECT_EQ(std::tuple(lElder->m_nTalkBoxindex, lElder->m_nIndex, lBundle->m_nFlag), std::tuple(0, 0, 0));
     EXPECT_EQ(Record().mEventProgressData.size(), 4U);
+}
+
+TEST_F(Slot, TheLastCampOfAPlaceIsTheOneUsedLastAndEachIsKeptOnce)
+{
+    Record().mWayPointData = {{"MainGameScene1", eCAMP_STATE::Burn},
+                              {"MainGameSceneX", eCAMP_STATE::Burn},
+                              {"MainGameScene12", eCAMP_STATE::Burn},
+                              {"LandOfResistance0", eCAMP_STATE::Burn}};
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+    EXPECT_EQ(Slots().FindLastCamp("LegendaryNavalBase"), "");
+
+    Slots().SaveWayPoint("MainGameScene", 0);
+    Slots().SaveWayPoint("MainGameScene", 1);
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+    EXPECT_EQ(std::ranges::count(Record().mWayPointData, "MainGameScene1", &WayPointData::mFileName), 1);
+    Slots().SaveWayPoint("MainGameScene", 0);
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene0");
+
+    // A camp whose last entry is not lit is passed over.
+    Record().mWayPointData.push_back({"MainGameScene0", eCAMP_STATE::No_Burn});
+    EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
 }
 
 } // namespace

@@ -78,7 +78,10 @@ void PlayerBase::SetCharacterStatus()
     lSave.InitEventData();
     lSave.m_EndInit ? lSave.LoadEventData() : lSave.InGamePlayDataInit();
 
-    RollIdentity();
+    // The name and face last the whole life: a trip elsewhere or a game continued keeps them.
+    if (std::exchange(lSave.GetCurrentSaveData().mIsNewLife, false)) {
+        RollIdentity();
+    }
     if (lSave.m_SettingData.mDefaultEquipmentType == eSTART_WHEN_EQUIPMENT_TYPE::RESET_EQUIPMENT) {
         lSave.GetDefaultEquipmentSlotNumbers(static_cast<eGENDER>(lSave.GetGender()));
     }

@@ -30,6 +30,22 @@ std::string NameGeneratingUtility::GenerateFullName(eSERVICE_LOCATIONS aLocale) 
     return lName;
 }
 
+int NameGeneratingUtility::GetLongestFullNameLength() const
+{
+    const auto lLongest = [this](const LocalText NameData::*aPart, eSERVICE_LOCATIONS aLocale) {
+        std::size_t lMost = 0;
+        for (const NameData& lRow : m_ListNameData) {
+            lMost = std::max(lMost, DecodeUtf8(InLanguage(lRow.*aPart, aLocale)).size());
+        }
+        return lMost;
+    };
+    std::size_t lMost = 0;
+    for (const eSERVICE_LOCATIONS lLocale : {eSERVICE_LOCATIONS::KOR, eSERVICE_LOCATIONS::ENG}) {
+        lMost = std::max(lMost, lLongest(&NameData::mFamilyName, lLocale) + 2 * lLongest(&NameData::mName, lLocale));
+    }
+    return int(lMost);
+}
+
 const NameData& NameGeneratingUtility::DrawRow() const
 {
     return m_ListNameData.at(Random::Range(0, static_cast<int>(m_ListNameData.size())));

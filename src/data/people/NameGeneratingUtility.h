@@ -16,6 +16,8 @@ class NameGeneratingUtility : public SingleTon<NameGeneratingUtility> {
 public:
     void LoadNameDataList();
     std::string GenerateFullName(eSERVICE_LOCATIONS aLocale) const;
+    // The most characters, as they are seen, that a name made here can have in either language.
+    int GetLongestFullNameLength() const;
 
 private:
     const NameData& DrawRow() const;

@@ -47,6 +47,9 @@ void CharCreatePanel::OnFadeInStart()
     LoadCharacterCreateData();
     m_CenterPanel = GetEntity().FindDescendant("CenterTextPanel");
     m_NameInputField = GetPart<UiInputField>(GetEntity().FindDescendant("NameInputField"));
+    if (m_NameInputField) {
+        FitNameField(*m_NameInputField);
+    }
     m_DescriptPanel = GetEntity().FindDescendant("DescriptPanel");
     m_StartButton = GetEntity().FindDescendant("StartButton");
     ShowText(m_StartButton, "Text", ConstString("Start"));
@@ -134,7 +137,7 @@ void CharCreatePanel::AllClearBody()
 
 std::string CharCreatePanel::GetTypedName() const
 {
-    return m_NameInputField ? std::string(Trim(CleanName(m_NameInputField->GetText()))) : "";
+    return m_NameInputField ? CleanName(m_NameInputField->GetText()) : "";
 }
 
 // The event that leaves the scene does not save, so the file is written before anything is asked.
@@ -142,6 +145,8 @@ void CharCreatePanel::StartGame()
 {
     const std::string lName = GetTypedName();
     PlayerDataManager::Instance().SetName(lName);
+    // The name and face chosen here are the ones the life begins with.
+    PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = false;
     PlayerDataManager::Instance().InGamePlayDataSaveWithDefaultGame(m_nModelEquipments);
     if (lName.empty()) {
         TellPlayer(ConstString("InputYourName"));

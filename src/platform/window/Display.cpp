@@ -193,6 +193,10 @@ void Display::SetWindowSize(glm::ivec2 aSize)
     if (!m_bSeen) {
         return;
     }
+    // A maximised window keeps its size on the desktop, and the picture would take the new one in a corner of it.
+    if (!IsFullScreen() && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MAXIMIZED) != 0) {
+        SDL_RestoreWindow(m_Window);
+    }
     SDL_SetWindowSize(m_Window, aSize.x, aSize.y);
     if (!IsFullScreen()) {
         const int lCentred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(m_Window)));

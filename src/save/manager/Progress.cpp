@@ -4,6 +4,8 @@
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 
+#include <cctype>
+
 namespace tumble {
 
 namespace {
@@ -59,9 +61,28 @@ void PlayerDataManager::LoadMapPoint()
     EventUtility::Instance().mLastLocalPointName = GetCurrentSaveData().mLastLocalName;
 }
 
+// The camp moves to the end of the list, which is thus in the order the camps were last used.
 void PlayerDataManager::SaveWayPoint(std::string_view aName, int aIndex)
 {
-    GetCurrentSaveData().mWayPointData.push_back({GetWayPointKey(aName, aIndex), eCAMP_STATE::Burn});
+    std::vector<WayPointData>& lCamps = GetCurrentSaveData().mWayPointData;
+    const std::string lKey = GetWayPointKey(aName, aIndex);
+    std::erase_if(lCamps, [&](const WayPointData& aCamp) { return aCamp.mFileName == lKey; });
+    lCamps.push_back({lKey, eCAMP_STATE::Burn});
+}
+
+std::string PlayerDataManager::FindLastCamp(std::string_view aName) const
+{
+    const std::vector<WayPointData>& lCamps = GetCurrentSaveData().mWayPointData;
+    for (auto lCamp = lCamps.rbegin(); lCamp != lCamps.rend(); ++lCamp) {
+        const std::string& lKey = lCamp->mFileName;
+        const bool lOfPlace = lKey.size() == aName.size() + 1 && lKey.starts_with(aName) &&
+                              std::isdigit(static_cast<unsigned char>(lKey.back())) != 0;
+        // The last entry of a camp holds its state.
+        if (lOfPlace && LoadWayPoint(aName, lKey.back() - '0') == eCAMP_STATE::Burn) {
+            return lKey;
+        }
+    }
+    return "";
 }
 
 eCAMP_STATE PlayerDataManager::LoadWayPoint(std::string_view aName, int aIndex) const

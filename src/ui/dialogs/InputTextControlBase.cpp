@@ -9,6 +9,7 @@
 #include "platform/ui/controls/UiInputField.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -27,6 +28,7 @@ void InputTextControlBase::SetReserveEvent(eEVENT aEvent)
     mReserveEvent = aEvent;
     if (aEvent == eEVENT::EDIT_NAME) {
         mCaptionText->SetText(ConstString("InputYourName"));
+        FitNameField(*mInputField);
     } else if (aEvent == eEVENT::DO_CHEAT) {
         mCaptionText->SetText("INPOUT THE CHEAT CODE");
     } else if (aEvent == eEVENT::NONE) {
@@ -36,7 +38,10 @@ void InputTextControlBase::SetReserveEvent(eEVENT aEvent)
 
 void InputTextControlBase::CommandExcute()
 {
-    EventUtility::Instance().DoEvent(mReserveEvent, Split(mInputText->GetText(), " ,"));
+    // A name is one word however many blanks it holds, as the game's own names have one.
+    const std::string lText = mInputText->GetText();
+    EventUtility::Instance().DoEvent(mReserveEvent,
+                                     mReserveEvent == eEVENT::EDIT_NAME ? EventStrings{lText} : Split(lText, " ,"));
     OnClose();
 }
 

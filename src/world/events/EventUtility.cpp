@@ -191,8 +191,16 @@ void EventUtility::StartNewGame()
 void EventUtility::ContinueGame() const
 {
     // Only the first field of the process reads the file, and the slot may have changed since.
-    PlayerDataManager::Instance().LoadMapPoint();
-    LeaveMenuFor("MainGameScene");
+    PlayerDataManager& lSave = PlayerDataManager::Instance();
+    lSave.LoadMapPoint();
+    // The last way point may be of another place, or the start of one; the road still has its own camp. The first
+    // field of a process reads the file again, so the file holds it too.
+    constexpr std::string_view kRoad = "MainGameScene";
+    if (const std::string lCamp = lSave.FindLastCamp(kRoad); !lCamp.empty() && lCamp != lSave.LoadLastWayPoint()) {
+        lSave.SaveLastWayPoint(lCamp);
+        lSave.SavePlayData();
+    }
+    LeaveMenuFor(kRoad);
 }
 
 void EventUtility::GoToTitle() const

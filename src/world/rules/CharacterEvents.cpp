@@ -41,6 +41,8 @@ void EventUtility::CreateCharacter()
 {
     LoadCharacterCreateData();
     SetCharacterData(m_eChoicedClass);
+    // The beginner of the tale is given a name and face at the field.
+    PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = true;
     PlayerDataManager::Instance().InGamePlayDataSaveWithDefaultGame(m_nModelEquipments);
     LeaveMenuFor("MainGameScene");
 }
@@ -69,6 +71,8 @@ void EventUtility::EditNameDone(std::string_view aNewName) const
         return;
     }
     CommonObjectUtility::Instance().GetPlayerBase()->SetName(lName);
+    // Else a game left before anything else saves would forget it.
+    PlayerDataManager::Instance().SavePlayData();
     if (const Ref<CharStatusBase> lStatus = UiObjectUtility::Instance().mCurrentPlayerCharStatusBase) {
         lStatus->SetStatusValueInfo();
     }

@@ -79,6 +79,7 @@ void EventUtility::ShowJournal()
     AdmobUtility::Instance().ToggleBannerAD(true);
     CommonGameEngine::Instance().mGameShotState = eSHOT_STATE::GAME_RESULT;
     mListLibraryData.push_back(lRecord);
+    PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = true;
     PlayerDataManager::Instance().SavePlayData();
     ReportScores(*lRecord);
     LibraryRecordUI::Open(lRecord);

@@ -2,8 +2,10 @@
 
 #include "core/LogManager.h"
 #include "data/items/ItemTypes.h"
+#include "data/people/NameGeneratingUtility.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/controls/UiInputField.h"
 #include "save/PlayerDataManager.h"
 
 namespace tumble {
@@ -84,7 +86,15 @@ void FillBeginnerGauges()
 
 std::string CleanName(std::string_view aName)
 {
-    return Join(Split(aName, "+|<>[]"), "");
+    return std::string(Trim(Join(Split(aName, "+|<>[]"), "")));
+}
+
+void FitNameField(UiInputField& aField)
+{
+    const int lLongest = NameGeneratingUtility::Instance().GetLongestFullNameLength();
+    if (aField.GetLimit() > 0 && aField.GetLimit() < lLongest) {
+        aField.SetLimit(lLongest);
+    }
 }
 
 } // namespace tumble

@@ -137,6 +137,11 @@ void BaseFieldSceneScript::WarpWayPoint(int aIndex)
     Vec3 lGoal(1, 1, 1);
     for (const Ref<Entity>& lObject : World::FindAllWithTag(GlobalStatic::UI_TAG_WAY_POINT)) {
         if (lObject->GetComponent<WayPointCampObject>()->m_nCampIndex == aIndex) {
+            // Used last, a lit camp is where the game continues.
+            PlayerDataManager& lSave = PlayerDataManager::Instance();
+            if (lSave.LoadWayPoint(Scenes::GetActiveName(), aIndex) == eCAMP_STATE::Burn) {
+                lSave.SaveWayPoint(Scenes::GetActiveName(), aIndex);
+            }
             PlayerDataManager::Instance().SaveLastWayPoint(Scenes::GetActiveName() + ToText(aIndex));
             lGoal = lObject->GetPosition() + Vec3(0, 2, 0);
             break;

@@ -15,6 +15,9 @@ public:
     std::string GetText() const { return m_strText + m_strComposition; }
     void SetText(std::string_view aText);
     Ref<UiText> GetTextView() const { return m_TextView; }
+    // Characters as they are seen; 0 for as many as the box holds.
+    int GetLimit() const { return m_nLimit; }
+    void SetLimit(int aLimit) { m_nLimit = aLimit; }
 
     std::string GetHandlerName() const override { return m_OnChange.GetName(); }
 
