@@ -26,6 +26,8 @@ constexpr const char* kTalk = "Talks/Fuzzed";
 struct Table {
     const char* name;
     void (*read)();
+    // Where the game keeps what it read: loads the game's own table into it again. None where the read keeps nothing.
+    void (*reload)();
 };
 
 void ReadConstStrings()
@@ -81,19 +83,39 @@ void ReadTalk()
     }
 }
 
+void LoadItems()
+{
+    ItemDataList::Instance().LoadItemDataList();
+}
+
+void LoadSkills()
+{
+    SkillData::Instance().LoadSkillDataList();
+}
+
+void LoadShops()
+{
+    ShopMenu::Instance().LoadShopMenu();
+}
+
+void LoadPersonalities()
+{
+    PersonalityDataList::Instance().LoadPersonalityDatas();
+}
+
 const std::array kTables{
-    Table{"ConstStrings", ReadConstStrings},
-    Table{"ItemDataList", [] { ItemDataList::Instance().LoadItemDataList(); }},
-    Table{"SkillDataBase", [] { SkillData::Instance().LoadSkillDataList(); }},
-    Table{"ShopMenu", [] { ShopMenu::Instance().LoadShopMenu(); }},
-    Table{"ItemRandomize", ReadRandomizer},
-    Table{"NpcPlayerDataList", ReadPeople},
-    Table{"PersonalityList", [] { PersonalityDataList::Instance().LoadPersonalityDatas(); }},
-    Table{"NamingData", ReadNames},
-    Table{"ResultStringsData", ReadRanks},
-    Table{"FameAndMoralName", ReadRanks},
-    Table{"CharacterCreateData", [] { ReadCharacterCreateTable(); }},
-    Table{kTalk, ReadTalk},
+    Table{"ConstStrings", ReadConstStrings, nullptr},
+    Table{"ItemDataList", LoadItems, LoadItems},
+    Table{"SkillDataBase", LoadSkills, LoadSkills},
+    Table{"ShopMenu", LoadShops, LoadShops},
+    Table{"ItemRandomize", ReadRandomizer, [] { RandomizeItemManager::Instance().LoadItemRandomizeData(); }},
+    Table{"NpcPlayerDataList", ReadPeople, [] { NpcPlayerDataList::Instance().LoadNpcPlayerDataList(); }},
+    Table{"PersonalityList", LoadPersonalities, LoadPersonalities},
+    Table{"NamingData", ReadNames, [] { NameGeneratingUtility::Instance().LoadNameDataList(); }},
+    Table{"ResultStringsData", ReadRanks, [] { ResultStringManager::Instance().LoadResultStringDataList(); }},
+    Table{"FameAndMoralName", ReadRanks, [] { ResultStringManager::Instance().LoadResultStringDataList(); }},
+    Table{"CharacterCreateData", [] { ReadCharacterCreateTable(); }, nullptr},
+    Table{kTalk, ReadTalk, nullptr},
 };
 
 } // namespace
@@ -105,7 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
         return 0;
     }
     const Table& lTable = kTables[aData[0] % kTables.size()];
-    // The ranks are read from two tables, so each run's table is put back after it.
+    // The ranks are read from two tables, so each run's table is put back after it, and so are the records read
+    // from it: the next run reads the game's own tables besides its own, as the game does.
     LoadInputAsFileOrRefuse(std::string("DataTable/CSV/") + lTable.name + ".csv", aData, aSize, lTable.read);
+    if (lTable.reload) {
+        lTable.reload();
+    }
     return 0;
 }

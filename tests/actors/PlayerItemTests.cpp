@@ -8,8 +8,7 @@
 #include "platform/ui/UiImage.h"
 #include "save/PlayerDataManager.h"
 #include "support/FieldTest.h"
-
-#include <chrono>
+#include "support/Growth.h"
 
 namespace tumble {
 namespace {
@@ -107,21 +106,24 @@ TEST_F(PlayerItems, TheHandIconsShowTheBowAndItsArrowsWithoutComplaint)
     EXPECT_EQ(LogManager::GetErrorCount(), lErrors);
 }
 
-// A save edited by hand can hold any number of units; entering a field must not take longer for each one.
-TEST_F(PlayerItems, AnyNumberOfUnitsIsSortedIntoRowsQuickly)
+// A save edited by hand can hold any number of units; entering a field must not take longer for each one. Eight
+// times the units, each shield a row of its own and the tonics all one stack, take some eight times the work; were
+// each tonic to search the rows before it, they would take some 64 times.
+TEST_F(PlayerItems, AnyNumberOfUnitsIsSortedIntoRowsInProportionToTheirNumber)
 {
-    constexpr int kUnits = 300000;
-    std::vector<int> lUnits(kUnits, kShield);
-    lUnits.insert(lUnits.end(), kUnits, kTonic);
-    Player().m_listPlayerHavingItemIndex = lUnits;
-    Player().m_listPlayerHavingItemEnchantType.clear();
-    Player().m_listPlayerHavingItemEnchantLevel.clear();
-    const auto lStart = std::chrono::steady_clock::now();
-    Player().ItemListRefresh();
-    EXPECT_LT(std::chrono::steady_clock::now() - lStart, std::chrono::seconds(5));
-    ASSERT_EQ(Player().mInventoryOwnersItemList.size(), kUnits + 1);
-    EXPECT_EQ(Player().mInventoryOwnersItemList.back()->m_nIndex, kTonic);
-    EXPECT_EQ(Player().mInventoryOwnersItemList.back()->GetValue(), kUnits);
+    constexpr int kUnits = 4000;
+    const auto lSort = [&](int aUnits) {
+        std::vector<int> lUnits(std::size_t(aUnits), kShield);
+        lUnits.insert(lUnits.end(), std::size_t(aUnits), kTonic);
+        Player().m_listPlayerHavingItemIndex = lUnits;
+        Player().m_listPlayerHavingItemEnchantType.clear();
+        Player().m_listPlayerHavingItemEnchantLevel.clear();
+        Player().ItemListRefresh();
+        ASSERT_EQ(Player().mInventoryOwnersItemList.size(), aUnits + 1);
+        EXPECT_EQ(Player().mInventoryOwnersItemList.back()->m_nIndex, kTonic);
+        EXPECT_EQ(Player().mInventoryOwnersItemList.back()->GetValue(), aUnits);
+    };
+    EXPECT_LT(GrowthOf(lSort, kUnits, 8 * kUnits), 24);
 }
 
 TEST_F(PlayerItems, ABowUsesUpItsArrowsAndThenShootsNothing)

@@ -3,11 +3,11 @@
 #include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "support/Growth.h"
 #include "support/Mutation.h"
 #include "support/TablesTest.h"
 #include "world/events/EventUtility.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -334,21 +334,24 @@ TEST_F(SaveFile, EverydayClothesAreFoundByRowAlsoBehindAStack)
     EXPECT_EQ(Slots().GetDefaultEquipmentSlotNumbers(eGENDER::FEMALE), (EquipmentNumbers{5, -1, 0, 4, -1, -1, -1, -1}));
 }
 
-// An edited file may hold any number of units, and the rows are counted at every load.
-TEST_F(SaveFile, AnyNumberOfUnitsIsSortedIntoRowsQuickly)
+// An edited file may hold any number of units, and the rows are counted at every load. Eight times the units, each
+// hat a row of its own and the tonics all one stack, take some eight times the work; were each tonic to search the
+// rows before it, they would take some 64 times.
+TEST_F(SaveFile, AnyNumberOfUnitsIsSortedIntoRowsInProportionToTheirNumber)
 {
-    constexpr int kUnits = 300000;
-    Slot().ClearItems();
-    for (const int lIndex : {525, 1000}) {
-        for (int i = 0; i < kUnits; ++i) {
-            Slot().AddItemUnit(lIndex, 3, 0);
+    constexpr int kUnits = 4000;
+    const auto lSort = [&](int aUnits) {
+        Slot().ClearItems();
+        for (const int lIndex : {525, 1000}) {
+            for (int i = 0; i < aUnits; ++i) {
+                Slot().AddItemUnit(lIndex, 3, 0);
+            }
         }
-    }
-    const auto lStart = std::chrono::steady_clock::now();
-    const std::vector<int> lRows = Slot().GetInventoryRows();
-    EXPECT_LT(std::chrono::steady_clock::now() - lStart, std::chrono::seconds(5));
-    EXPECT_EQ(lRows.size(), kUnits + 1);
-    EXPECT_EQ(lRows.back(), 1000);
+        const std::vector<int> lRows = Slot().GetInventoryRows();
+        EXPECT_EQ(lRows.size(), aUnits + 1);
+        EXPECT_EQ(lRows.back(), 1000);
+    };
+    EXPECT_LT(GrowthOf(lSort, kUnits, 8 * kUnits), 24);
 }
 
 TEST_F(SaveFile, StacksAreSavedUnitByUnitAndBlanksNotAtAll)

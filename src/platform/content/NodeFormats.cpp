@@ -11,18 +11,47 @@ using Json = nlohmann::ordered_json;
 
 // Deeper than any document of ours, and shallow enough for the stack.
 constexpr int kDeepest = 64;
-// Each alias counts in full, so that a few lines that repeat each other cannot stand for millions of values. Our
-// largest document has some 3,400.
+// Each alias counts in full, so that a few lines that repeat each other cannot stand for millions of values, nor a
+// long text repeated for gigabytes. Our largest document has some 3,400 values. Without aliases the keys and scalars
+// of a document are never longer than its text, so only what aliases copy can use up the allowance of bytes.
 constexpr int kMostValues = 100000;
+constexpr std::size_t kMostCopiedBytes = std::size_t{16} << 20;
 
-Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, int& aValues);
+// What is left of what a document may stand for.
+struct Allowance {
+    int values = kMostValues;
+    std::size_t bytes = kMostCopiedBytes;
+};
 
-void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aDepth, int& aValues)
+// Takes the bytes of a key or scalar from the allowance; false when they are more than is left.
+bool Spend(Allowance& aLeft, std::size_t aBytes)
+{
+    if (aBytes > aLeft.bytes) {
+        return false;
+    }
+    aLeft.bytes -= aBytes;
+    return true;
+}
+
+Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, Allowance& aLeft);
+
+[[noreturn]] void FailTooLong(std::string_view aFile, int aLine)
+{
+    Node()
+        .PlaceAt(aFile, aLine)
+        .Fail(fmt::format("the document stands for over {} bytes of text more than it holds", kMostCopiedBytes));
+}
+
+void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aDepth, Allowance& aLeft)
 {
     for (const auto& lPair : aYaml) {
         const std::size_t lBefore = aMap.Entries().size();
-        const Node lValue = FromYaml(lPair.second, aFile, lPair.first.Mark().line + 1, aDepth + 1, aValues);
+        const int lLine = lPair.first.Mark().line + 1;
+        const Node lValue = FromYaml(lPair.second, aFile, lLine, aDepth + 1, aLeft);
         const std::string lKey = lPair.first.IsNull() ? "~" : lPair.first.Scalar();
+        if (!Spend(aLeft, lKey.size())) {
+            FailTooLong(aFile, lLine);
+        }
         aMap.Set(lKey, lValue);
         if (aMap.Entries().size() == lBefore) {
             lValue.Fail("'" + lKey + "' is there twice");
@@ -30,24 +59,27 @@ void FillMap(Node& aMap, const YAML::Node& aYaml, std::string_view aFile, int aD
     }
 }
 
-Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, int& aValues)
+Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aDepth, Allowance& aLeft)
 {
     Node lNode;
     if (aDepth > kDeepest) {
         lNode.PlaceAt(aFile, aLine).Fail("nested too deeply");
-    } else if (++aValues > kMostValues) {
+    } else if (--aLeft.values < 0) {
         lNode.PlaceAt(aFile, aLine).Fail(fmt::format("the document stands for over {} values", kMostValues));
     } else if (aYaml.IsScalar()) {
+        if (!Spend(aLeft, aYaml.Scalar().size())) {
+            FailTooLong(aFile, aLine);
+        }
         const bool lQuoted = aYaml.Tag() == "!";
         lNode = lQuoted ? Node::Text(aYaml.Scalar()) : Node::Scalar(aYaml.Scalar());
     } else if (aYaml.IsSequence()) {
         lNode = Node::List();
         for (const YAML::Node& lItem : aYaml) {
-            lNode.Append(FromYaml(lItem, aFile, lItem.Mark().line + 1, aDepth + 1, aValues));
+            lNode.Append(FromYaml(lItem, aFile, lItem.Mark().line + 1, aDepth + 1, aLeft));
         }
     } else if (aYaml.IsMap()) {
         lNode = Node::Map();
-        FillMap(lNode, aYaml, aFile, aDepth, aValues);
+        FillMap(lNode, aYaml, aFile, aDepth, aLeft);
     }
     return lNode.PlaceAt(aFile, aLine);
 }
@@ -113,8 +145,9 @@ void WriteJson(const Node& aNode, std::string& aOut)
 Node Node::ParseYaml(const std::string& aText, std::string_view aFile)
 {
     try {
-        int lValues = 0;
-        return FromYaml(YAML::Load(aText), aFile, 1, 0, lValues);
+        Allowance lLeft;
+        lLeft.bytes += aText.size();
+        return FromYaml(YAML::Load(aText), aFile, 1, 0, lLeft);
     } catch (const YAML::Exception& lError) {
         Node().PlaceAt(aFile, lError.mark.line + 1).Fail(lError.msg);
     }

@@ -91,10 +91,16 @@ void InputAction::Notify(ActionPhase aPhase) const
     }
 }
 
-InputAction& InputMap::GetAction(std::string_view aName)
+InputAction* InputMap::FindAction(std::string_view aName)
 {
     const auto lFound = std::ranges::find(actions, aName, &InputAction::GetName);
-    if (lFound == actions.end()) {
+    return lFound == actions.end() ? nullptr : &*lFound;
+}
+
+InputAction& InputMap::GetAction(std::string_view aName)
+{
+    InputAction* lFound = FindAction(aName);
+    if (!lFound) {
         Fail(Format("the input map '{0}' has no action '{1}'", name, aName));
     }
     return *lFound;
@@ -143,7 +149,13 @@ InputMap InputActionSet::ReadMap(const Node& aMap)
         lMap.actions.emplace_back().m_strName = lAction.Require("name").AsText();
     }
     for (const Node& lBinding : aMap["bindings"].Items()) {
-        ReadBinding(lBinding, lMap.GetAction(lBinding.Require("action").AsText()));
+        const std::string& lName = lBinding.Require("action").AsText();
+        InputAction* lAction = lMap.FindAction(lName);
+        if (!lAction) {
+            lBinding.Fail(
+                Format("the binding is for '{0}', which the input map '{1}' does not have", lName, lMap.name));
+        }
+        ReadBinding(lBinding, *lAction);
     }
     return lMap;
 }

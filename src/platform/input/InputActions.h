@@ -71,6 +71,8 @@ struct InputMap {
     std::string name;
     std::vector<InputAction> actions{};
 
+    // Null when there is none.
+    InputAction* FindAction(std::string_view aName);
     // Fails when there is none.
     InputAction& GetAction(std::string_view aName);
     // Whether any of its actions is.

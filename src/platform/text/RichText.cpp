@@ -81,7 +81,7 @@ private:
             return true;
         }
         if (const auto lSize = ParseFloat(lValue); lName == "size" && lSize) {
-            m_Style.size = std::clamp(*lSize, 1.0F, kLargestTextSize);
+            m_Style.size = std::clamp(*lSize, kSmallestTextSize, kLargestTextSize);
             return true;
         }
         if (const auto lColor = ParseColor(lValue); lName == "color" && lColor) {

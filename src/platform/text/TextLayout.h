@@ -9,7 +9,9 @@ namespace tumble {
 
 enum class FontFamily { Sans, Serif };
 
-// A size tag is held to it, and a text that is fitted to its rectangle shrinks from at most this size.
+// A size tag is held between them, and a text that is fitted to its rectangle shrinks from at most the largest
+// down to at least the smallest.
+constexpr float kSmallestTextSize = 1;
 constexpr float kLargestTextSize = 300;
 
 // How one character is drawn.

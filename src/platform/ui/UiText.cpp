@@ -54,9 +54,12 @@ const TextLayout& UiText::LayOut(Vec2 aRoom) const
         return m_Layout;
     }
     m_Layout = TextLayout::Of(m_strText, lOptions);
-    while (m_bBestFit && lOptions.style.size > m_fMinSize && !Fits(m_Layout, aRoom)) {
-        // From a size so large that taking 1 away leaves it as it was, it would never get smaller.
-        lOptions.style.size = std::max(m_fMinSize, std::min(lOptions.style.size, kLargestTextSize) - 1);
+    // Both ends are held, so that a text that never fits is tried at no more sizes than lie between them: from a
+    // size so large that taking 1 away leaves it as it was, it would never get smaller, and a least size of any
+    // content file's choosing could lie a thousand million tries below.
+    const float lLeast = std::max(kSmallestTextSize, std::min(m_fMinSize, kLargestTextSize));
+    while (m_bBestFit && lOptions.style.size > lLeast && !Fits(m_Layout, aRoom)) {
+        lOptions.style.size = std::max(lLeast, std::min(lOptions.style.size, kLargestTextSize) - 1);
         m_Layout = TextLayout::Of(m_strText, lOptions);
     }
     m_LayoutKey = std::move(lKey);

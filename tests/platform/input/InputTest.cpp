@@ -74,6 +74,11 @@ TEST_F(InputTest, WhatIsMissingOrMalformedIsAnError)
 {
     EXPECT_THROW(Action("Fly"), std::runtime_error);
     EXPECT_THROW(InputActionSet("{\"name\": "), ContentError);
+    // A binding of an action that its map lacks is a fault of the document.
+    EXPECT_THROW(InputActionSet(R"({"name": "Test", "maps": [{"name": "Play", "actions": [{"name": "Fire"}],
+        "bindings": [{"name": "", "path": "<Keyboard>/f", "groups": "K", "action": "Fly",
+        "isComposite": false, "isPartOfComposite": false}]}]})"),
+                 ContentError);
 }
 
 } // namespace

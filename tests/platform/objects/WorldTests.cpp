@@ -247,6 +247,11 @@ children:
 
 TEST_F(Objects, AFaultyFileNamesItsLineAndLeavesNothingBehind)
 {
+    std::string lRepeatedText = "d: [&a " + std::string(std::size_t{1} << 20, 'x');
+    for (int i = 0; i < 20; ++i) {
+        lRepeatedText += ", *a";
+    }
+    lRepeatedText += "]";
     const std::pair<const char*, const char*> kCases[] = {
         {"Nobody: {}", "no component 'Nobody'"},
         {"Witness: {age: 3}", "no field 'age'"},
@@ -263,6 +268,8 @@ TEST_F(Objects, AFaultyFileNamesItsLineAndLeavesNothingBehind)
          "&c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b], &e [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c], "
          "[*e, *e, *e, *e, *e, *e, *e, *e, *e, *e], [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]]",
          "stands for over 100000 values"},
+        // A long text and few aliases of it: 21 MiB of text from a line of 1 MiB.
+        {lRepeatedText.c_str(), "bytes of text more than it holds"},
     };
     for (const auto& [lLine, lMessage] : kCases) {
         const auto lMake = [&, lYaml = std::string("tag: Thing\n") + lLine] { Make(lYaml); };

@@ -181,10 +181,28 @@ TEST_F(UiTest, PreferredHeightIsWhatIsDrawn)
     EXPECT_LE(InkedRows(Renderer::Get().Capture()).second, 140);
 }
 
-TEST_F(UiTest, BestFitShrinksEvenAVastTextUntilItFits)
+TEST_F(UiTest, BestFitShrinksOnlyBetweenTheSizesATextCanHave)
 {
-    Open("Text: {UiRect: {size: [200, 40]}, UiText: {size: 1e30, bestFit: true, text: 'Tumbling all the way'}}");
-    EXPECT_FALSE(Find("Text").GetComponent<UiText>()->IsClipped());
+    // A word that no size fits into a rectangle of 1 by 1, at least sizes that a content file may give.
+    const std::string lLeastSizes[] = {"1", "-50", "0", "-1e9"};
+    std::string lTexts = "Vast: {UiRect: {size: [200, 40]}, UiText: {size: 1e30, bestFit: true, text: 'Tumbling on'}}";
+    for (const std::string& lLeast : lLeastSizes) {
+        lTexts += ", 'Least" + lLeast +
+                  "': {UiRect: {size: [1, 1]}, UiText: {size: 40, bestFit: true, minSize: " + lLeast +
+                  ", text: Tumbling}}";
+    }
+    Open(lTexts);
+    EXPECT_FALSE(Find("Vast").GetComponent<UiText>()->IsClipped());
+
+    // Each stops at the smallest size, and so after at most one try for each size above it: a least size of -1e9
+    // would otherwise be a thousand million tries away.
+    const float lAtSmallest = Find("Least1").GetComponent<UiText>()->GetPreferredHeight();
+    EXPECT_GT(lAtSmallest, 0);
+    for (const std::string& lLeast : lLeastSizes) {
+        const UiText& lText = *Find("Least" + lLeast).GetComponent<UiText>();
+        ASSERT_EQ(lText.GetPreferredHeight(), lAtSmallest) << lLeast;
+        EXPECT_TRUE(lText.IsClipped());
+    }
 }
 
 TEST_F(UiTest, ASliderFollowsFingerAndKeys)
