@@ -46,16 +46,16 @@ void PreferencesNotice::OnFrame()
         BringStoredSettingsIn();
     }
     m_bWasRead = lRead;
-    if (!MayTell()) {
+    if (lTrouble.has_value() == m_bTold || !MayTell()) {
         return;
     }
-    if (lTrouble && !m_bTold) {
-        m_bTold = true;
-        TellPlayer(Format(ConstString(lRead ? "Settings_CannotKeep" : "Settings_CannotRead"), Reason(*lTrouble)));
-    } else if (!lTrouble && m_bTold) {
-        m_bTold = false;
+    m_bTold = lTrouble.has_value();
+    if (!lTrouble) {
         TellPlayer(ConstString("Settings_KeptAgain"));
+        return;
     }
+    const std::string lSituation = lRead ? ConstString("Settings_CannotKeep") : ConstString("Settings_CannotRead");
+    TellPlayer(Format(lSituation, Reason(*lTrouble)));
 }
 
 void PreferencesNotice::BringStoredSettingsIn()
