@@ -5,6 +5,7 @@
 #include "platform/objects/Scenes.h"
 #include "platform/objects/World.h"
 #include "platform/window/Application.h"
+#include "platform/window/MessageBox.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,7 +37,10 @@ int Run(int aCount, char** aArguments)
 
 } // namespace
 
+// A player who started the game from a desktop sees no standard error, so what ends it comes in a box as well.
 int main(int aCount, char** aArguments)
 {
-    return tumble::RunProgram("tumbleborn", [&] { return Run(aCount, aArguments); });
+    return tumble::RunProgram(
+        "tumbleborn", [&] { return Run(aCount, aArguments); },
+        [](const std::exception& aError) { tumble::ShowMessageBox("Tumbleborn", aError.what()); });
 }

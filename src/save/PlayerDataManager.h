@@ -180,13 +180,16 @@ public:
 
     void LoadSettings();
     void LoadDefaultSettings();
-    // Sets the volumes and writes all seven preferences.
+    // Sets the volumes and writes all seven preferences; while the preferences could not be read, only those that the
+    // player changed since they were last read.
     void ApplySettings();
     // The picture scales to whatever window it has.
     void ScreenReolutionSettings() {}
 
     int mCurrentSlotNumber = 0;
     SettingData m_SettingData;
+    // The settings as LoadSettings last gave them.
+    SettingData m_ReadSettingData;
     // The first field of the process has prepared the slot for play.
     bool m_EndInit = false;
 

@@ -1,7 +1,11 @@
 #include "platform/base/Device.h"
+#include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "save/EncryptedPlayerPrefs.h"
+#include "support/LockingProcess.h"
+#include "support/PlayTest.h"
 #include "support/TablesTest.h"
 
 namespace tumble {
@@ -60,6 +64,49 @@ TEST_F(GuardedPreferences, SettingsSurviveARestartUnlessOutOfRange)
     EXPECT_EQ(Slots().m_SettingData.mTimeUIType, eTIME_UI::TIME_UI_NONE);
     EXPECT_EQ(Slots().m_SettingData.m_fBGM, 0.5F);
     EXPECT_EQ(Slots().m_SettingData.mLanguageCode, eSERVICE_LOCATIONS::KOR);
+}
+
+// The player's settings, stored in Korean, while another program holds the preferences from the start of the game
+// until the settings have been opened and closed twice.
+class HeldPreferences : public PlayTest {
+protected:
+    static SettingData& Settings() { return PlayerDataManager::Instance().m_SettingData; }
+
+    void CloseSettings() { Play("key escape\nuntil top == TitleControl\nframes 60\nexpect top == TitleControl"); }
+};
+
+TEST_F(HeldPreferences, AreNotWrittenOverAndThePlayerIsToldOnceAndAgainWhenTheyWork)
+{
+    Step("title");
+    Settings().mLanguageCode = eSERVICE_LOCATIONS::KOR;
+    PlayerDataManager::Instance().ApplySettings();
+    Preferences::Save();
+    {
+        LockingProcess lOther(Files::InDataDir("Preferences.sqlite"));
+        Play("restart\nsee \"Another program is using the settings file.\" 300");
+        Step("agree");
+        Play("await TitleControl.GAME_START\nuntil idle == true\nsee Begin 1");
+        for (const float lMusic : {0.2F, 0.8F}) {
+            Play(Format("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnLanguageUp\nslide m_BGMSlider {0}",
+                        lMusic));
+            CloseSettings();
+        }
+        EXPECT_FALSE(Preferences::IsRead());
+        lOther.LetGo();
+        Play("tap TitleControl.GAME_SETTING\nsee \"설정을 다시 읽고 저장할 수 있습니다.\" 300");
+        Step("agree");
+        Play("see 한국어 1\nsee \"새로 시작\" 1");
+        CloseSettings();
+    }
+    // The start, then each opening of the settings and each write of what they changed tried again.
+    EXPECT_EQ(Log::ErrorCount(), 5);
+    Log::ResetErrors();
+    Play("restart");
+    Step("title");
+    Play("see \"새로 시작\" 1");
+    PlayerDataManager::Instance().LoadSettings();
+    EXPECT_EQ(Settings().mLanguageCode, eSERVICE_LOCATIONS::KOR);
+    EXPECT_NEAR(Settings().m_fBGM, 0.8F, 0.01F);
 }
 
 } // namespace

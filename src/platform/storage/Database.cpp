@@ -39,6 +39,24 @@ Database::Value ReadColumn(sqlite3_stmt* aStatement, int aColumn)
     }
 }
 
+DatabaseError::Cause CauseOf(int aResult)
+{
+    switch (aResult & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseError::Cause::Busy;
+    case SQLITE_FULL:
+        return DatabaseError::Cause::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+        return DatabaseError::Cause::NotAllowed;
+    default:
+        return DatabaseError::Cause::Failed;
+    }
+}
+
 } // namespace
 
 Database::Database(const std::string& aPath)
@@ -46,7 +64,7 @@ Database::Database(const std::string& aPath)
     const int lResult = sqlite3_open(aPath.c_str(), &m_Connection);
     if (lResult != SQLITE_OK) {
         sqlite3_close(m_Connection);
-        throw DatabaseError(aPath + ": " + sqlite3_errstr(lResult), false);
+        throw DatabaseError(aPath + ": " + sqlite3_errstr(lResult), false, CauseOf(lResult));
     }
     sqlite3_busy_timeout(m_Connection, kLockWaitMs);
 }
@@ -61,7 +79,7 @@ void Database::Check(int aResult) const
     if (aResult != SQLITE_OK && aResult != SQLITE_DONE) {
         throw DatabaseError(std::string(sqlite3_db_filename(m_Connection, "main")) + ": " +
                                 sqlite3_errmsg(m_Connection),
-                            aResult == SQLITE_CORRUPT || aResult == SQLITE_NOTADB);
+                            aResult == SQLITE_CORRUPT || aResult == SQLITE_NOTADB, CauseOf(aResult));
     }
 }
 

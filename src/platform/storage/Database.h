@@ -13,10 +13,22 @@ namespace tumble {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& aMessage, bool aDamaged) : std::runtime_error(aMessage), damaged(aDamaged) {}
+    // Why a statement failed, as far as a player could do something about it.
+    enum class Cause {
+        Failed,     // anything else, such as a failing disk
+        Busy,       // another connection holds the file
+        Full,       // no room is left on the disk
+        NotAllowed, // the file or its folder may not be written: rights, an unchangeable file, a read-only disk
+    };
+
+    DatabaseError(const std::string& aMessage, bool aDamaged, Cause aCause = Cause::Failed)
+        : std::runtime_error(aMessage), damaged(aDamaged), cause(aCause)
+    {
+    }
 
     // The file is no database, or a broken one.
     bool damaged;
+    Cause cause;
 };
 
 // An SQLite file, made when it is missing. Values only ever reach a statement as bound parameters.

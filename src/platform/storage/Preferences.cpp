@@ -2,7 +2,6 @@
 
 #include "platform/base/Log.h"
 #include "platform/objects/World.h"
-#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 
 #include <map>
@@ -12,13 +11,14 @@ namespace {
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)";
 
-// The values in memory, written out together when a frame has changed any.
+using Values = std::map<std::string, Database::Value>;
+
+// The values in memory, written out together when a frame has changed any. A file that could not be read is never
+// written over with what memory holds alone: the next attempt reads it first, and lays the changes made since
+// the start over what it holds.
 class PreferenceStore : public System {
 public:
-    PreferenceStore()
-    {
-        Guarded("reading the preferences", [this] { Read(); });
-    }
+    PreferenceStore() { TryToRead(); }
     ~PreferenceStore() override { Save(); }
 
     template <class T>
@@ -29,41 +29,128 @@ public:
         return lValue ? *lValue : aDefault;
     }
     bool Has(const std::string& aKey) const { return m_Values.contains(aKey); }
-    std::map<std::string, Database::Value>& Change()
+    bool IsRead() const { return m_bRead; }
+    std::optional<DatabaseError::Cause> GetTrouble() const { return m_Trouble; }
+
+    void Set(const std::string& aKey, Database::Value aValue)
     {
-        m_bChanged = true;
-        return m_Values;
+        Note(aKey, aValue);
+        m_Values[aKey] = std::move(aValue);
     }
+    void Remove(const std::string& aKey)
+    {
+        Note(aKey, std::nullopt);
+        m_Values.erase(aKey);
+    }
+    void RemoveAll()
+    {
+        m_Values.clear();
+        if (!m_bRead) {
+            m_Unread = {.cleared = true};
+        }
+        m_bUnsaved = m_bChangedThisFrame = true;
+    }
+
     void Save()
     {
-        if (std::exchange(m_bChanged, false)) {
-            Guarded("writing the preferences", [this] { Write(); });
+        if (m_bUnsaved) {
+            Keep();
+        }
+    }
+    void Refresh()
+    {
+        if (m_bUnsaved) {
+            Keep();
+        } else if (!m_bRead) {
+            TryToRead();
         }
     }
 
 private:
+    // What was set since the start, while the stored values are unknown.
+    struct Unread {
+        bool cleared = false;
+        std::map<std::string, std::optional<Database::Value>> changes;
+    };
+
     void RunPhase(Phase aPhase) override
     {
-        if (aPhase == Phase::FrameEnd) {
-            Save();
+        if (aPhase == Phase::FrameEnd && m_bChangedThisFrame) {
+            Keep();
         }
     }
 
-    void Read()
+    void Note(const std::string& aKey, const std::optional<Database::Value>& aValue)
+    {
+        if (!m_bRead) {
+            m_Unread.changes[aKey] = aValue;
+        }
+        m_bUnsaved = m_bChangedThisFrame = true;
+    }
+
+    // A write that fails leaves everything in memory for the next one: each change tries again.
+    void Keep()
+    {
+        m_bChangedThisFrame = false;
+        if (!m_bRead && !TryToRead()) {
+            return;
+        }
+        try {
+            Write();
+            m_bUnsaved = false;
+            m_Trouble.reset();
+        } catch (const DatabaseError& lError) {
+            ReportError("writing the preferences", lError);
+            m_Trouble = lError.cause;
+        }
+    }
+
+    // Answers whether the stored values are known now. A damaged file is set aside, and the values begin anew.
+    bool TryToRead()
     {
         try {
-            Database lFile(m_strPath);
-            lFile.Run(kCreateTable);
-            for (const Database::Row& lRow :
-                 lFile.Run("SELECT CAST(key AS TEXT), value FROM preferences WHERE key NOT NULL")) {
-                m_Values[std::get<std::string>(lRow[0])] = lRow[1];
-            }
+            Adopt(Read());
+            return true;
         } catch (const DatabaseError& lError) {
-            if (lError.damaged) {
-                Files::MoveAside(m_strPath, "damaged");
+            ReportError("reading the preferences", lError);
+            if (lError.damaged &&
+                Guarded("setting the preferences aside", [this] { Files::MoveAside(m_strPath, "damaged"); })) {
+                Adopt({});
+                return true;
             }
-            throw;
+            m_Trouble = lError.cause;
+            return false;
         }
+    }
+
+    void Adopt(Values aStored)
+    {
+        if (m_Unread.cleared) {
+            aStored.clear();
+        }
+        for (auto& [lKey, lValue] : m_Unread.changes) {
+            if (lValue) {
+                aStored[lKey] = std::move(*lValue);
+            } else {
+                aStored.erase(lKey);
+            }
+        }
+        m_Values = std::move(aStored);
+        m_Unread = {};
+        m_bRead = true;
+        m_Trouble.reset();
+    }
+
+    Values Read() const
+    {
+        Values lStored;
+        Database lFile(m_strPath);
+        lFile.Run(kCreateTable);
+        for (const Database::Row& lRow :
+             lFile.Run("SELECT CAST(key AS TEXT), value FROM preferences WHERE key NOT NULL")) {
+            lStored[std::get<std::string>(lRow[0])] = lRow[1];
+        }
+        return lStored;
     }
 
     void Write() const
@@ -79,8 +166,13 @@ private:
     }
 
     std::string m_strPath = Files::InDataDir("Preferences.sqlite");
-    std::map<std::string, Database::Value> m_Values;
-    bool m_bChanged = false;
+    Values m_Values;
+    Unread m_Unread;
+    bool m_bRead = false;
+    // Memory holds changes that the file lacks.
+    bool m_bUnsaved = false;
+    bool m_bChangedThisFrame = false;
+    std::optional<DatabaseError::Cause> m_Trouble;
 };
 
 PreferenceStore& Store()
@@ -107,17 +199,17 @@ std::string Preferences::GetString(const std::string& aKey, const std::string& a
 
 void Preferences::SetInt(const std::string& aKey, int aValue)
 {
-    Store().Change()[aKey] = std::int64_t(aValue);
+    Store().Set(aKey, std::int64_t(aValue));
 }
 
 void Preferences::SetFloat(const std::string& aKey, float aValue)
 {
-    Store().Change()[aKey] = double(aValue);
+    Store().Set(aKey, double(aValue));
 }
 
 void Preferences::SetString(const std::string& aKey, const std::string& aValue)
 {
-    Store().Change()[aKey] = aValue;
+    Store().Set(aKey, aValue);
 }
 
 bool Preferences::Has(const std::string& aKey)
@@ -127,17 +219,32 @@ bool Preferences::Has(const std::string& aKey)
 
 void Preferences::Remove(const std::string& aKey)
 {
-    Store().Change().erase(aKey);
+    Store().Remove(aKey);
 }
 
 void Preferences::RemoveAll()
 {
-    Store().Change().clear();
+    Store().RemoveAll();
 }
 
 void Preferences::Save()
 {
     Store().Save();
+}
+
+bool Preferences::IsRead()
+{
+    return Store().IsRead();
+}
+
+void Preferences::Refresh()
+{
+    Store().Refresh();
+}
+
+std::optional<DatabaseError::Cause> Preferences::GetTrouble()
+{
+    return Store().GetTrouble();
 }
 
 } // namespace tumble

@@ -4,8 +4,10 @@
 #include "core/graphics/GraphicsUtility.h"
 #include "platform/base/Device.h"
 #include "platform/base/Strings.h"
+#include "platform/storage/Preferences.h"
 #include "save/EncryptedPlayerPrefs.h"
 #include "save/PlayerDataManager.h"
+#include "world/rules/PreferencesNotice.h"
 
 namespace tumble {
 
@@ -38,11 +40,31 @@ void ReadVolume(const char* aKey, float& aSetting)
     }
 }
 
-template <class T>
-void WriteChoice(const char* aKey, T aSetting)
-{
-    EncryptedPlayerPrefs::SetIntGlobal(aKey, static_cast<int>(aSetting));
-}
+// While the stored settings are unknown, a setting is written only when the player changed it since the settings were
+// last read: the others hold defaults, and would be written over what is stored.
+class SettingsWriter {
+public:
+    explicit SettingsWriter(const SettingData& aWasRead) : m_WasRead(aWasRead), m_bAll(Preferences::IsRead()) {}
+
+    template <class T>
+    void Choice(const char* aKey, T aSetting, T SettingData::*aField) const
+    {
+        if (m_bAll || aSetting != m_WasRead.*aField) {
+            EncryptedPlayerPrefs::SetIntGlobal(aKey, static_cast<int>(aSetting));
+        }
+    }
+
+    void Volume(const char* aKey, float aSetting, float SettingData::*aField) const
+    {
+        if (m_bAll || aSetting != m_WasRead.*aField) {
+            EncryptedPlayerPrefs::SetFloatGlobal(aKey, aSetting);
+        }
+    }
+
+private:
+    const SettingData& m_WasRead;
+    bool m_bAll;
+};
 
 } // namespace
 
@@ -57,6 +79,7 @@ void PlayerDataManager::LoadDefaultSettings()
 
 void PlayerDataManager::LoadSettings()
 {
+    PreferencesNotice::Instance();
     LoadDefaultSettings();
     SettingData& lSettings = m_SettingData;
     ReadChoice(GlobalStatic::SAVE_KEYWORD_SETTING_EQUIPMENT_TYPE, lSettings.mDefaultEquipmentType,
@@ -72,6 +95,7 @@ void PlayerDataManager::LoadSettings()
                LastOf(lGraphics.mWindowModes));
     LogManager::PushString(Format("### LoadSettings - m_SettingData.m_nCurrentResolutionIndex : {0}",
                                   lSettings.m_nCurrentResolutionIndex));
+    m_ReadSettingData = lSettings;
 }
 
 void PlayerDataManager::ApplySettings()
@@ -81,13 +105,18 @@ void PlayerDataManager::ApplySettings()
     CommonGameEngine::Instance().SoundFxSet(lSettings.m_fSoundFX);
     CommonGameEngine::Instance().ScreenResolutionSet(lSettings.m_nCurrentResolutionIndex,
                                                      lSettings.m_nCurrentWindowMode);
-    WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_LANGUAGE_CODE, lSettings.mLanguageCode);
-    WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_TIME_UI, lSettings.mTimeUIType);
-    WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_EQUIPMENT_TYPE, lSettings.mDefaultEquipmentType);
-    EncryptedPlayerPrefs::SetFloatGlobal(GlobalStatic::SAVE_KEYWORD_SETTING_BGM, lSettings.m_fBGM);
-    EncryptedPlayerPrefs::SetFloatGlobal(GlobalStatic::SAVE_KEYWORD_SETTING_SOUND_FX, lSettings.m_fSoundFX);
-    WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_RESOLUTION, lSettings.m_nCurrentResolutionIndex);
-    WriteChoice(GlobalStatic::SAVE_KEYWORD_SETTING_SCREEN_MODE, lSettings.m_nCurrentWindowMode);
+    const SettingsWriter lWrite(m_ReadSettingData);
+    lWrite.Choice(GlobalStatic::SAVE_KEYWORD_SETTING_LANGUAGE_CODE, lSettings.mLanguageCode,
+                  &SettingData::mLanguageCode);
+    lWrite.Choice(GlobalStatic::SAVE_KEYWORD_SETTING_TIME_UI, lSettings.mTimeUIType, &SettingData::mTimeUIType);
+    lWrite.Choice(GlobalStatic::SAVE_KEYWORD_SETTING_EQUIPMENT_TYPE, lSettings.mDefaultEquipmentType,
+                  &SettingData::mDefaultEquipmentType);
+    lWrite.Volume(GlobalStatic::SAVE_KEYWORD_SETTING_BGM, lSettings.m_fBGM, &SettingData::m_fBGM);
+    lWrite.Volume(GlobalStatic::SAVE_KEYWORD_SETTING_SOUND_FX, lSettings.m_fSoundFX, &SettingData::m_fSoundFX);
+    lWrite.Choice(GlobalStatic::SAVE_KEYWORD_SETTING_RESOLUTION, lSettings.m_nCurrentResolutionIndex,
+                  &SettingData::m_nCurrentResolutionIndex);
+    lWrite.Choice(GlobalStatic::SAVE_KEYWORD_SETTING_SCREEN_MODE, lSettings.m_nCurrentWindowMode,
+                  &SettingData::m_nCurrentWindowMode);
 }
 
 } // namespace tumble

@@ -9,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/objects/Scenes.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiButton.h"
@@ -114,6 +115,9 @@ void SettingPopup::OnFadeInStart()
 void SettingPopup::OnReflesh()
 {
     UIBase::OnReflesh();
+    // Stored settings that could not be read at the start may be readable now, and come in with another language.
+    const eSERVICE_LOCATIONS lInForce = Settings().mLanguageCode;
+    Preferences::Refresh();
     PlayerDataManager::Instance().LoadSettings();
     mOrgLanguage = Settings().mLanguageCode;
     m_bOpenedTheTitleScene = Scenes::GetActiveName() == "TitleScene";
@@ -121,6 +125,9 @@ void SettingPopup::OnReflesh()
     m_BGMSlider->SetValue(Settings().m_fBGM);
     m_SoundSlider->SetValue(Settings().m_fSoundFX);
     ShowRowTexts();
+    if (Settings().mLanguageCode != lInForce) {
+        OnTextRefresh();
+    }
 }
 
 void SettingPopup::ShowRowTexts() const

@@ -39,7 +39,7 @@ public:
 
     void OnSettingApply();
     // Redraws the texts of the whole scene in the current language.
-    void OnTextRefresh();
+    static void OnTextRefresh();
 
     void OnFadeInStart() override;
     void OnReflesh() override;

@@ -1,14 +1,65 @@
 #include "support/WorldTest.h"
 
 #include "platform/base/Device.h"
+#include "platform/base/Strings.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/LockingProcess.h"
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <functional>
 
 namespace tumble {
 namespace {
 
 using Storage = WorldTest;
+using Cause = DatabaseError::Cause;
+
+std::string PreferencesFile()
+{
+    return Files::InDataDir("Preferences.sqlite");
+}
+
+// A small memory disk, mounted while this lives. Mounting takes root.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string aPath) : m_strPath(std::move(aPath))
+    {
+        m_bMounted =
+            mkdir(m_strPath.c_str(), 0700) == 0 && mount("tumbleborn", m_strPath.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk()
+    {
+        if (m_bMounted) {
+            umount2(m_strPath.c_str(), MNT_DETACH);
+        }
+    }
+
+    bool IsMounted() const { return m_bMounted; }
+    void Fill() const
+    {
+        const int lFiller = open(Filler().c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string lBlock(4096, 'x');
+        while (write(lFiller, lBlock.data(), lBlock.size()) > 0) {
+        }
+        close(lFiller);
+    }
+    void Empty() const { unlink(Filler().c_str()); }
+    void MakeReadOnly() const { mount(nullptr, m_strPath.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+    void MakeWritable() const { mount(nullptr, m_strPath.c_str(), nullptr, MS_REMOUNT, nullptr); }
+
+private:
+    std::string Filler() const { return m_strPath + "/filler"; }
+
+    std::string m_strPath;
+    bool m_bMounted = false;
+};
 
 TEST_F(Storage, PreferencesSurviveARestartWithTheirKinds)
 {
@@ -30,6 +81,108 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndBegunAnew)
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_TRUE(Files::Exists(Files::InDataDir("Preferences.sqlite.damaged-1")));
     EXPECT_EQ(TakeErrors(), 1);
+}
+
+// Another program holds the file at the start. Nothing stored is written over, and what was set meanwhile is laid over
+// the stored values once they can be read: by the next write, or when asked.
+TEST_F(Storage, PreferencesThatCouldNotBeReadAreNotWrittenOver)
+{
+    Preferences::SetInt("language", 0);
+    Preferences::SetInt("clock", 2);
+    Preferences::SetString("note", "mine");
+    Restart();
+    {
+        LockingProcess lOther(PreferencesFile());
+        Restart();
+        EXPECT_FALSE(Preferences::IsRead());
+        EXPECT_EQ(Preferences::GetTrouble(), Cause::Busy);
+        EXPECT_EQ(Preferences::GetInt("language", 1), 1);
+        Preferences::SetInt("clock", 1);
+        Preferences::Remove("note");
+        RunFrames();
+        EXPECT_EQ(Preferences::GetInt("clock"), 1);
+        EXPECT_EQ(TakeErrors(), 2);
+
+        lOther.LetGo();
+        Preferences::SetFloat("volume", 0.25F);
+        RunFrames();
+        EXPECT_TRUE(Preferences::IsRead());
+        EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
+        EXPECT_EQ(Preferences::GetInt("language", 1), 0);
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("language", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("clock"), 1);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.25F);
+    EXPECT_FALSE(Preferences::Has("note"));
+
+    // A world that ends before the file can be read leaves it be.
+    {
+        LockingProcess lOther(PreferencesFile());
+        Restart();
+        Preferences::SetInt("clock", 0);
+        Restart();
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("clock"), 1);
+
+    // Erasing everything is a change like any other.
+    {
+        LockingProcess lOther(PreferencesFile());
+        Restart();
+        Preferences::RemoveAll();
+        Preferences::SetInt("fresh", 1);
+        RunFrames();
+        lOther.LetGo();
+        Preferences::Refresh();
+        EXPECT_TRUE(Preferences::IsRead());
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1);
+    EXPECT_FALSE(Preferences::Has("language"));
+    EXPECT_EQ(TakeErrors(), 4);
+}
+
+// A write that fails keeps everything in memory, each change tries again, and the first that works writes it all.
+TEST_F(Storage, PreferencesThatCannotBeKeptAreTriedAgainAtEveryChange)
+{
+    struct Fault {
+        const char* what;
+        void (SmallDisk::*put)() const;
+        void (SmallDisk::*clear)() const;
+        Cause cause;
+    };
+    for (const auto& [lWhat, lPut, lClear, lCause] :
+         {Fault{"a full disk", &SmallDisk::Fill, &SmallDisk::Empty, Cause::Full},
+          {"a read-only disk", &SmallDisk::MakeReadOnly, &SmallDisk::MakeWritable, Cause::NotAllowed}}) {
+        SCOPED_TRACE(lWhat);
+        const SmallDisk lDisk(Files::InDataDir(lWhat));
+        if (!lDisk.IsMounted()) {
+            GTEST_SKIP() << "no memory disk could be mounted";
+        }
+        Device::Get().dataDir = Files::InDataDir(lWhat);
+        Restart();
+        Preferences::SetInt("before", 1);
+        RunFrames();
+        (lDisk.*lPut)();
+        for (int i = 0; i < 3; ++i) {
+            Preferences::SetString(Format("during {0}", i), std::string(8192, 'x'));
+            RunFrames(2);
+            EXPECT_EQ(Preferences::GetTrouble(), lCause);
+        }
+        EXPECT_EQ(TakeErrors(), 3);
+
+        (lDisk.*lClear)();
+        Preferences::SetInt("after", 1);
+        RunFrames();
+        EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
+        Restart();
+        for (const char* lKey : {"before", "during 0", "during 2", "after"}) {
+            EXPECT_TRUE(Preferences::Has(lKey)) << lKey;
+        }
+        m_World.reset();
+        Device::Get().dataDir = m_DataDir.GetPath();
+    }
 }
 
 TEST_F(Storage, ADataFolderThatCannotBeMadeIsRefused)

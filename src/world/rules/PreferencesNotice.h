@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/SingleTon.h"
+
+namespace tumble {
+
+// Watches the preferences, which are read and written apart from the save. The player is told once when they cannot
+// be read or kept, and why, and once more when they work again; in between nothing more is said, however often a
+// write tries again. Settings that could be read at last come into force at once, with the changes made meanwhile.
+class PreferencesNotice : public SingleTon<PreferencesNotice> {
+private:
+    static bool MayTell();
+    void OnFrame() override;
+    void BringStoredSettingsIn();
+
+    bool m_bTold = false;
+    bool m_bWasRead = true;
+};
+
+} // namespace tumble
