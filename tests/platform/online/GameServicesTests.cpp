@@ -219,9 +219,14 @@ TEST_F(LocalServices, TheEndOfTheProgramFinishesWhatWasAsked)
     ASSERT_EQ(kOk, SignIn("ann"));
     GameServices::SetSteady(false);
     const std::string lBytes(1 << 20, 'b');
-    Client().WriteSavedGame({"Save", "today"}, lBytes,
-                            [](ServiceStatus) { ADD_FAILURE() << "an answer after the end"; });
-    Restart();
+    {
+        // The end comes while the first request still waits for its file, and the second one waits behind it.
+        const HeldFile lHeld(File(), 500);
+        Client().SignIn([](ServiceStatus) { ADD_FAILURE() << "an answer after the end"; });
+        Device::Get().servicesFile = Files::InDataDir("Other.sqlite");
+        Client().WriteSavedGame({"Save", "today"}, lBytes, [](ServiceStatus) { ADD_FAILURE(); });
+        Restart();
+    }
     GameServices::SetSteady(true);
     ASSERT_EQ(kOk, SignIn("ann"));
     EXPECT_EQ(ReadSave(), std::pair(kOk, lBytes));
