@@ -67,9 +67,9 @@ public:
     virtual const UserProfile& GetLocalUser() const = 0;
 
     // A board keeps each account's best score. A score that cannot be stored now, because the services are out of
-    // reach or failing, is kept for the rest of the session and sent again: before the next request, and after a
-    // pause that grows with each failure. Its answer waits until it is stored; it is false only for a score that is
-    // refused, such as one reported while signed out or to a board that does not exist.
+    // reach or failing, is kept while the world lasts and sent again: before the next request, after a pause that
+    // grows with each failure, and once more at the world's end. Its answer waits until it is stored; it is false
+    // only for a score that is refused, such as one reported while signed out or to a board that does not exist.
     virtual void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) = 0;
     // One page of the board, centred on the local user. A failure answers with nothing, here and below.
     virtual void LoadScores(const std::string& aBoard,
