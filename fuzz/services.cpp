@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     const bool lReplaceSlot = lInput.ConsumeBool();
     WriteFile(lInput);
 
-    // Both ask at once, so that the four answers take four frames.
+    // Both ask at once, so that their answers cross. Each asks twice, and the frames wait for the answers.
     lScreens.ranking->OnReflesh();
     // A copy that cannot be read changes nothing: not the last record read, nor the slot and its file.
     GPGSUtility& lServices = GPGSUtility::Instance();

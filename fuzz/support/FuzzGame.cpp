@@ -7,6 +7,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Random.h"
 #include "platform/objects/World.h"
+#include "platform/online/GameServices.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "save/LibraryData.h"
@@ -46,6 +47,7 @@ void PrepareGame()
         Device::Get() = {.dataDir = sDataDir.GetPath(), .account = "fuzzer"};
         Device::Get().Prepare();
         Random::Seed(1);
+        GameServices::SetSteady(true);
         sWorld = new World();
         RegisterGameTypes();
         CommonGameEngine::Instance().LoadDataTable();

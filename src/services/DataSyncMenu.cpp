@@ -13,12 +13,12 @@ namespace tumble {
 
 namespace {
 
-// The first parameter, when there is one, says what went wrong.
+// The first parameter, when there is one, says in the player's words what went wrong.
 void Report(std::string_view aKey, const CallbackParams& aParams = {})
 {
     std::string lText = ConstString(aKey);
     if (const auto* lReason = aParams.empty() ? nullptr : std::any_cast<std::string>(&aParams.front())) {
-        lText += "\n\nERROR : " + *lReason;
+        lText += "\n\n" + *lReason;
     }
     TellPlayer(lText);
 }

@@ -29,10 +29,28 @@ void CallIfGiven(const VoidType& aCallback)
     }
 }
 
-void FailScorePage(const VoidType& aOnLoadFailed)
+// What went wrong, in the player's words.
+std::string ProblemText(ServiceStatus aStatus)
+{
+    switch (aStatus) {
+    case ServiceStatus::Timeout:
+        return ConstString("Services_Busy");
+    case ServiceStatus::AuthenticationError:
+        return ConstString("RequiresGoogleLogin");
+    case ServiceStatus::BadInput:
+        return ConstString("Services_Refused");
+    default:
+        return ConstString("Services_Damaged");
+    }
+}
+
+// After a success the board is only empty; after anything else it could not be read.
+void FailScorePage(const VoidTypeParams& aOnLoadFailed, ServiceStatus aStatus)
 {
     LogManager::PushString("No scores loaded", eLogType::Error);
-    CallIfGiven(aOnLoadFailed);
+    if (aOnLoadFailed) {
+        aOnLoadFailed(aStatus == ServiceStatus::Success ? CallbackParams{} : CallbackParams{ProblemText(aStatus)});
+    }
 }
 
 std::vector<std::string> GetUserIds(const GPGSUtility::Scores& aScores)
@@ -77,9 +95,10 @@ bool GPGSUtility::DoLogin(const VoidType& aLoginComplete, const VoidType& aLogin
         StoreUser();
         return true;
     }
-    GameServices::Get().SignIn([this, aLoginComplete, aLoginFailed](bool aSuccess) {
-        mIsLogIn = aSuccess;
-        if (aSuccess) {
+    GameServices::Get().SignIn([this, aLoginComplete, aLoginFailed](ServiceStatus aStatus) {
+        mIsLogIn = aStatus == ServiceStatus::Success;
+        mSignInProblem = mIsLogIn ? std::nullopt : std::optional(aStatus);
+        if (mIsLogIn) {
             CallIfGiven(aLoginComplete);
             StoreUser();
             LogManager::PushString("## SUCCESS : The Log state is 'IN' !");
@@ -89,6 +108,15 @@ bool GPGSUtility::DoLogin(const VoidType& aLoginComplete, const VoidType& aLogin
         }
     });
     return mIsLogIn;
+}
+
+std::string GPGSUtility::WhyNotSignedIn(std::string_view aAdvice) const
+{
+    // A refusal is the player's to mend by signing in; services that could not be reached are told as they are.
+    if (!mSignInProblem || *mSignInProblem == ServiceStatus::AuthenticationError) {
+        return ConstString(aAdvice);
+    }
+    return ConstString("SignInFailed") + "\n" + ProblemText(*mSignInProblem);
 }
 
 void GPGSUtility::StoreUser()
@@ -133,17 +161,17 @@ void GPGSUtility::ReportLeaderBoard(const std::string& aLeaderBoardKey, int aSco
 }
 
 void GPGSUtility::LoadBoardScore(const std::string& aLeaderBoardKey, const VoidTypeParams& aOnDataLoding,
-                                 const VoidType& aOnLoadComplete, const VoidType& aOnLoadFailed) const
+                                 const VoidType& aOnLoadComplete, const VoidTypeParams& aOnLoadFailed) const
 {
     LogManager::PushString("## LoadBoardScore aLeaderBoardKey : " + aLeaderBoardKey);
-    GameServices::Get().LoadScores(aLeaderBoardKey, [=](const Scores& aScores) {
-        if (aScores.empty()) {
-            FailScorePage(aOnLoadFailed);
+    GameServices::Get().LoadScores(aLeaderBoardKey, [=](ServiceStatus aStatus, const Scores& aScores) {
+        if (aStatus != ServiceStatus::Success || aScores.empty()) {
+            FailScorePage(aOnLoadFailed, aStatus);
             return;
         }
-        GameServices::Get().LoadUsers(GetUserIds(aScores), [=](const Profiles& aProfiles) {
-            if (aProfiles.empty()) {
-                FailScorePage(aOnLoadFailed);
+        GameServices::Get().LoadUsers(GetUserIds(aScores), [=](ServiceStatus aUsersStatus, const Profiles& aProfiles) {
+            if (aUsersStatus != ServiceStatus::Success || aProfiles.empty()) {
+                FailScorePage(aOnLoadFailed, aUsersStatus);
                 return;
             }
             aOnDataLoding({aScores, aProfiles});
@@ -177,8 +205,7 @@ void GPGSUtility::OpenCloudData(bool aSaving, bool aSaveTargetFile, VoidType aCo
         mIsSaveMode = aSaving;
         GameServices::Get().OpenSavedGame(kSavedGameName, std::bind_front(&GPGSUtility::OnSaveGameOpened, this));
     } else {
-        LogManager::PushString(Format("## ERROR - The Log State is 'Out' : {0}", aSaving), eLogType::Error);
-        FailWith(ConstString("RequiresGoogleLogin"));
+        FailWith(Format("## ERROR - The Log State is 'Out' : {0}", aSaving), WhyNotSignedIn("RequiresGoogleLogin"));
     }
     LogManager::PushString(Format("## OpenCloudData - mIsSaveing :{0}", mIsSaveMode));
 }
@@ -187,7 +214,7 @@ void GPGSUtility::OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame
 {
     LogManager::PushString("OnSaveGameOpened");
     if (aStatus != ServiceStatus::Success) {
-        FailWith(Format("## OnSaveGameOpened - Saving Error : {0}", EnumName(aStatus)));
+        FailWith(Format("## OnSaveGameOpened - Saving Error : {0}", EnumName(aStatus)), ProblemText(aStatus));
     } else if (mIsSaveMode) {
         const SavedGame lUpdated{aGame.name, "Saved at " + Clock::Now().Write()};
         GameServices::Get().WriteSavedGame(lUpdated, GetSaveString(), std::bind_front(&GPGSUtility::SaveUpdate, this));
@@ -200,7 +227,7 @@ void GPGSUtility::OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame
 void GPGSUtility::SaveUpdate(ServiceStatus aStatus)
 {
     if (aStatus != ServiceStatus::Success) {
-        FailWith(Format("## SaveUpdate - Saving Error : {0}", EnumName(aStatus)));
+        FailWith(Format("## SaveUpdate - Saving Error : {0}", EnumName(aStatus)), ProblemText(aStatus));
         return;
     }
     LogManager::PushString(Format("## Saving Success : {0}", EnumName(aStatus)));
@@ -221,7 +248,7 @@ void GPGSUtility::ReadSaveDataNotFileSave(ServiceStatus aStatus, const std::stri
 void GPGSUtility::FinishRead(ServiceStatus aStatus, const VoidType& aTakeText)
 {
     if (aStatus != ServiceStatus::Success) {
-        FailWith(Format("### ReadData Error : {0}", EnumName(aStatus)));
+        FailWith(Format("### ReadData Error : {0}", EnumName(aStatus)), ProblemText(aStatus));
         return;
     }
     try {
@@ -266,10 +293,15 @@ void GPGSUtility::Complete() const
 
 void GPGSUtility::FailWith(const std::string& aMessage) const
 {
+    FailWith(aMessage, aMessage);
+}
+
+void GPGSUtility::FailWith(const std::string& aMessage, const std::string& aReason) const
+{
     LogManager::PushString(aMessage, eLogType::Error);
-    EndOperation([&aMessage, lFailed = mFailed] {
+    EndOperation([&aReason, lFailed = mFailed] {
         if (lFailed) {
-            lFailed({aMessage});
+            lFailed({aReason});
         }
     });
 }

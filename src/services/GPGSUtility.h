@@ -5,6 +5,8 @@
 #include "platform/online/GameServices.h"
 #include "save/SaveData.h"
 
+#include <optional>
+
 namespace tumble {
 
 // The one place where the game talks to the game services: sign-in, the leaderboards and the cloud copy of the save.
@@ -20,14 +22,17 @@ public:
     bool DoLogin(const VoidType& aLoginComplete = {}, const VoidType& aLoginFailed = {});
     void DoLogout();
     bool IsLogin() const { return mIsLogIn; }
+    // For a player who is not signed in: the text of aAdvice, or why the last try to sign in failed.
+    std::string WhyNotSignedIn(std::string_view aAdvice = "NeedLogin") const;
     const std::string& GetUserName() const;
     const std::string& GetUserID() const;
 
-    // A score reported while signed out is lost.
+    // A score reported while signed out is lost. One that the services cannot take now is sent again later.
     void ReportLeaderBoard(const std::string& aLeaderBoardKey, int aScore) const;
-    // aOnDataLoding receives the Scores and the Profiles.
+    // aOnDataLoding receives the Scores and the Profiles. aOnLoadFailed has no parameter when the board is empty, and
+    // a message when it could not be read.
     void LoadBoardScore(const std::string& aLeaderBoardKey, const VoidTypeParams& aOnDataLoding,
-                        const VoidType& aOnLoadComplete, const VoidType& aOnLoadFailed) const;
+                        const VoidType& aOnLoadComplete, const VoidTypeParams& aOnLoadFailed) const;
     void ShowLeaderboardUI(const std::string& aLeaderBoardKey) const;
     // Hands over a page after two seconds, as a slow service would.
     static Routine EndDataParsingTest(VoidTypeParams aOnDataLoding, VoidType aOnLoadComplete, Scores aScores,
@@ -52,10 +57,14 @@ private:
     void LoadSaveString(const std::string& aText);
     void SetJustLoadString(const std::string& aText);
     void Complete() const;
+    // aMessage goes to the log, and aReason, in the player's words, to the caller.
+    void FailWith(const std::string& aMessage, const std::string& aReason) const;
     void FailWith(const std::string& aMessage) const;
 
     std::string mLoginUserName;
     std::string mLoginID;
+    // Why the last try to sign in failed, when the services did not answer at all.
+    std::optional<ServiceStatus> mSignInProblem;
     bool mIsSaveMode = false;
     std::string mStringData;
     VoidType mComplete;

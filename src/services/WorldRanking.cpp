@@ -66,7 +66,7 @@ void WorldRanking::OnReflesh()
 {
     CommonGameEngine::Instance().SetLoading(true);
     ClearRows();
-    ShowCaption("NowRankingData");
+    ShowCaption(ConstString("NowRankingData"));
     ClearOwnRow();
 
     const auto lPage = static_cast<std::size_t>(mCurrentRankingType);
@@ -118,9 +118,10 @@ void WorldRanking::OnLoadCompete()
     CommonGameEngine::Instance().SetLoading(false);
 }
 
-void WorldRanking::OnLoadFailed()
+void WorldRanking::OnLoadFailed(const CallbackParams& aParams)
 {
-    ShowCaption("NoRankingData");
+    const auto* lReason = aParams.empty() ? nullptr : std::any_cast<std::string>(&aParams.front());
+    ShowCaption(lReason ? ConstString("RankingReadFailed") + "\n" + *lReason : ConstString("NoRankingData"));
     ClearOwnRow();
     CommonGameEngine::Instance().SetLoading(false);
 }
@@ -149,9 +150,9 @@ void WorldRanking::AddWorldRankingData(const WorldRankingData& aData)
     lNode.SetWorldRankingNodeData(aData);
 }
 
-void WorldRanking::ShowCaption(std::string_view aKey) const
+void WorldRanking::ShowCaption(const std::string& aText) const
 {
-    mDataCaptionText->SetText(ConstString(aKey));
+    mDataCaptionText->SetText(aText);
     mDataCaptionText->GetEntity().SetActive(true);
 }
 

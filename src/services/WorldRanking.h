@@ -27,7 +27,8 @@ public:
     // aParams holds the scores and the profiles.
     void OnLoadDataloding(const CallbackParams& aParams);
     void OnLoadCompete();
-    void OnLoadFailed();
+    // aParams holds why the board could not be read, or nothing when it is empty.
+    void OnLoadFailed(const CallbackParams& aParams);
 
     eRANKING_TYPE mCurrentRankingType = eRANKING_TYPE::FAME;
 
@@ -37,7 +38,7 @@ private:
     void TurnPage(int aStep);
     void ClearRows();
     void AddWorldRankingData(const WorldRankingData& aData);
-    void ShowCaption(std::string_view aKey) const;
+    void ShowCaption(const std::string& aText) const;
     void ClearOwnRow() const;
     void ShowOwnRow() const;
 

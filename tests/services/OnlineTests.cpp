@@ -8,6 +8,7 @@
 #include "services/GPGSIds.h"
 #include "services/GPGSUtility.h"
 #include "services/WorldRankingNode.h"
+#include "support/HeldFile.h"
 #include "support/PlayTest.h"
 #include "support/WorldTest.h"
 
@@ -18,8 +19,10 @@ namespace {
 // One start of the game, in a data folder of its own, signed in to a services file that other starts share.
 class Visit : public PlayTest {
 public:
-    Visit(const std::string& aAccount, const std::string& aServicesFile, std::uint64_t aSeed = 1)
-        : PlayTest({.dataDir = "", .seed = aSeed, .account = aAccount, .servicesFile = aServicesFile})
+    Visit(const std::string& aAccount, const std::string& aServicesFile, std::uint64_t aSeed = 1,
+          const std::string& aLanguage = "en")
+        : PlayTest(
+              {.dataDir = "", .seed = aSeed, .language = aLanguage, .account = aAccount, .servicesFile = aServicesFile})
     {
         Play("await TitleControl.GAME_START\nuntil idle == true");
     }
@@ -73,7 +76,7 @@ using SignIn = WorldTest;
 TEST_F(SignIn, AUserWhomTheClientKnowsAlreadyIsNamedAtOnce)
 {
     Device::Get().account = "ann";
-    GameServices::Get().SignIn([](bool) {});
+    GameServices::Get().SignIn([](ServiceStatus) {});
     RunFrames();
     EXPECT_TRUE(GPGSUtility::Instance().DoLogin([] { ADD_FAILURE(); }));
     EXPECT_EQ(GPGSUtility::Instance().GetUserName(), "ann");
@@ -147,8 +150,48 @@ TEST_F(Online, AnEmptyOrDamagedCloudCopyChangesNothing)
         lVisit.Sync("DataSyncMenu.OnDownload", "empty or cannot be read");
     }
     Files::Write(m_strFile, std::string(4096, 'x'));
-    lVisit.Sync("DataSyncMenu.OnDownload", "Saving Error : InternalError");
+    lVisit.Sync("DataSyncMenu.OnDownload", "The services file is damaged");
     EXPECT_FALSE(PlayerDataManager::Instance().IsExistSaveData());
+}
+
+// Each says what happened in the player's language, and a board that could not be read is not an empty one.
+TEST_F(Online, ABusyFileIsToldAsBusy)
+{
+    const struct {
+        const char* language;
+        const char* busy;
+        const char* unread;
+    } lCases[] = {
+        {"en", "Another program is using the services file.", "The list could not be read."},
+        {"ko", "다른 프로그램이 서비스 파일을 쓰고 있습니다.", "순위표를 읽지 못했습니다."},
+    };
+    for (const auto& lCase : lCases) {
+        SCOPED_TRACE(lCase.language);
+        Visit lVisit("ann", m_strFile, 1, lCase.language);
+        const HeldFile lHeld(m_strFile);
+        lVisit.OpenCloudScreen();
+        lVisit.Tap({"DataSyncMenu.OnDownload", "CommonPopup.SetResultOK"});
+        lVisit.Play(Format("see \"{0}\" 600\nframes 30\nunclipped", lCase.busy));
+        EXPECT_ANY_THROW(lVisit.Play("see ERROR 1"));
+        lVisit.Tap(
+            {"CommonPopup.SetResultOK", "DataSyncMenu.OnClose", "SettingPopup.OnClose", "TitleControl.GAME_RANKING"});
+        lVisit.Play(Format("see \"{0}\" 600\nsee \"{1}\" 1\nunclipped", lCase.unread, lCase.busy));
+    }
+}
+
+TEST_F(Online, TheScoresOfALifeWhileTheFileIsHeldReachTheBoardLater)
+{
+    Visit lVisit("ann", m_strFile);
+    {
+        const HeldFile lHeld(m_strFile);
+        lVisit.LiveOneLife();
+    }
+    EXPECT_TRUE(ServicesFile(m_strFile).ReadPage({GPGSIds::leaderboard_fame}, "ann").empty());
+    lVisit.Play("dismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT\nuntil idle == true");
+    lVisit.Tap({"CommonButtonControl.OpenRankingUI"});
+    lVisit.Play("await WorldRanking.OnClose 600");
+    EXPECT_EQ(TextOf("Own/Name"), "ann");
+    EXPECT_EQ(TextOf("Own/Rank"), "1");
 }
 
 TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)
@@ -156,10 +199,10 @@ TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)
     Files::Write(m_strFile, std::string(4096, 'x'));
     Visit lVisit("ann", m_strFile);
     lVisit.Tap({"TitleControl.GAME_RANKING"});
-    lVisit.Play("see \"Sign in on the title screen\" 60");
+    lVisit.Play("see \"Signing in failed.\" 60\nsee \"The services file is damaged\" 1\nunclipped");
     lVisit.Tap({"CommonPopup.SetResultOK"});
     lVisit.OpenCloudScreen();
-    lVisit.Sync("DataSyncMenu.OnDownload", "You need to sign in");
+    lVisit.Sync("DataSyncMenu.OnDownload", "Signing in failed.");
     lVisit.Tap({"DataSyncMenu.OnClose", "SettingPopup.OnClose"});
 
     Files::Remove(m_strFile);

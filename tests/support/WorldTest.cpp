@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
+#include "platform/online/GameServices.h"
 
 namespace tumble {
 
@@ -16,6 +17,7 @@ WorldTest::WorldTest()
     Device::Get() = {.dataDir = m_DataDir.GetPath(), .account = "tester"};
     Device::Get().Prepare();
     Random::Seed(1);
+    GameServices::SetSteady(true);
     Clock::Replace(DateTime::Parse("2026-05-01 12:00:00"));
     Log::ResetErrors();
     Restart();

@@ -9,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/objects/Scenes.h"
+#include "platform/online/GameServices.h"
 #include "platform/storage/Files.h"
 #include "playtest/GameState.h"
 
@@ -105,6 +106,7 @@ Driver::Driver(Options aOptions) : m_Options(std::move(aOptions))
     Device::Get() = {m_Options.dataDir, m_Options.language, m_Options.account, m_Options.servicesFile};
     Device::Get().Prepare();
     Clock::Replace(lNow);
+    GameServices::SetSteady(m_Options.steadyServices);
     Random::Seed(m_Options.seed);
     Log::ResetErrors();
     RegisterGameTypes();

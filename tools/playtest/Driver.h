@@ -25,6 +25,9 @@ struct Options {
     std::string servicesFile;
     // Draws every frame into a real window, as the game does; it needs a display.
     bool window = false;
+    // Each frame waits for the answers of the game services asked for before it, so that a script plays the same
+    // every time. Without it they come when they are ready, as on a real device.
+    bool steadyServices = true;
 };
 
 // The whole game without a window, driven by the commands of docs/playtest.md. It starts at the logo scene.

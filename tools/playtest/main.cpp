@@ -46,8 +46,12 @@ int Run(int aCount, char** aArguments)
     lCommand.add_option("--lang", lOptions.language, "The device's language")->check(CLI::IsMember({"en", "ko"}));
     lCommand.add_option("--account", lOptions.account, "The game-services account (default: your login name)");
     lCommand.add_option("--services", lOptions.servicesFile, "The file of rankings and cloud copies");
+    bool lLiveServices = false;
+    lCommand.add_flag("--live-services", lLiveServices,
+                      "Frames do not wait for the services' answers, as on a real device, so runs may differ");
     lCommand.add_option("script", lScript, "A file of commands (default: standard input)");
     CLI11_PARSE(lCommand, aCount, aArguments);
+    lOptions.steadyServices = !lLiveServices;
 
     Driver lDriver(lOptions);
     if (lScript.empty()) {

@@ -9,6 +9,8 @@
 
 namespace tumble {
 
+// Timeout: the services could not be reached in time; a local client's file is held by another program.
+// InternalError: the services failed; a local client's file is damaged, or cannot be opened or written.
 enum class ServiceStatus { Success, Timeout, InternalError, AuthenticationError, BadInput };
 
 // How one leaderboard ranks and writes its scores.
@@ -43,7 +45,7 @@ struct SavedGame {
 };
 
 // A client of a game-services account: sign-in, leaderboards and saved games.
-// Every answer arrives on a later frame, on the main thread, and only while the world lasts.
+// Every answer arrives on a later frame, on the main thread, and only while the world lasts. No frame waits for one.
 class GameServices {
 public:
     template <class... Results>
@@ -51,21 +53,29 @@ public:
 
     // The client of the running world.
     static GameServices& Get();
+    // For scripted play: each frame first waits until the requests of the frames before it are answered, so that a
+    // script plays the same however long the services take. A real device never waits. It holds for the program.
+    static void SetSteady(bool aSteady);
 
     virtual ~GameServices() = default;
 
     virtual void Activate(ServicesSetup aSetup) = 0;
 
-    virtual void SignIn(Answer<bool> aAnswer) = 0;
+    virtual void SignIn(Answer<ServiceStatus> aAnswer) = 0;
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
     virtual const UserProfile& GetLocalUser() const = 0;
 
-    // A board keeps each account's best score.
+    // A board keeps each account's best score. A score that cannot be stored now, because the services are out of
+    // reach or failing, is kept while the world lasts and sent again: before the next request, after a pause that
+    // grows with each failure, and once more at the world's end. Its answer waits until it is stored; it is false
+    // only for a score that is refused, such as one reported while signed out or to a board that does not exist.
     virtual void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) = 0;
     // One page of the board, centred on the local user. A failure answers with nothing, here and below.
-    virtual void LoadScores(const std::string& aBoard, Answer<const std::vector<BoardScore>&> aAnswer) = 0;
-    virtual void LoadUsers(const std::vector<std::string>& aIds, Answer<const std::vector<UserProfile>&> aAnswer) = 0;
+    virtual void LoadScores(const std::string& aBoard,
+                            Answer<ServiceStatus, const std::vector<BoardScore>&> aAnswer) = 0;
+    virtual void LoadUsers(const std::vector<std::string>& aIds,
+                           Answer<ServiceStatus, const std::vector<UserProfile>&> aAnswer) = 0;
     // Shows the board in the client's own way.
     virtual void ShowBoard(const std::string& aBoard) = 0;
 

@@ -1,43 +1,67 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/objects/World.h"
 #include "platform/online/GameServices.h"
-#include "platform/online/RequestQueue.h"
 #include "platform/online/ServicesFile.h"
+#include "platform/online/ServicesWorker.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace tumble {
 
 namespace {
 
+bool sSteady = false;
+
+// The frames between the tries of scores that the file would not take, from the first pause to the longest.
+constexpr int kFirstPause = 60;
+constexpr int kLongestPause = 3840;
+
 using Work = std::function<void(ServicesFile&)>;
 
-// The file is opened for each request, so that nobody who shares it is kept waiting between them.
-ServiceStatus UseFile(const Work& aWork)
+// Runs on the worker. The file is opened for each request, so that nobody who shares it is kept waiting between
+// them, and a file that another program has replaced or removed is seen as it now is.
+ServiceStatus UseFile(const std::string& aPath, const Work& aWork, std::string& aProblem)
 {
     try {
-        ServicesFile lFile(Device::Get().servicesFile);
+        ServicesFile lFile(aPath);
         aWork(lFile);
         return ServiceStatus::Success;
     } catch (const DatabaseError& lError) {
-        Log::Notice(Format("game services: {0}", lError.what()));
+        aProblem = lError.what();
+        return ServicesFile::IsBusy(lError) ? ServiceStatus::Timeout : ServiceStatus::InternalError;
+    } catch (const std::exception& lError) {
+        aProblem = lError.what();
         return ServiceStatus::InternalError;
     }
 }
 
-// Game services that live in a file on this device. The account is the one that the program was started with.
-class LocalGameServices final : public GameServices, public RequestQueue {
+// Game services that live in a file on this device, served by a thread of their own. The account is the one that the
+// program was started with. Only the worker opens the file, and it gets from here copies of all that it needs.
+class LocalGameServices final : public GameServices, public System {
 public:
+    // Scores that are still waiting get one last try. Those on their way already are harmless to send twice.
+    ~LocalGameServices() override
+    {
+        if (!m_listWaiting.empty()) {
+            SendWaitingScores();
+        }
+    }
+
     void Activate(ServicesSetup aSetup) override { m_Setup = std::move(aSetup); }
 
-    void SignIn(Answer<bool> aAnswer) override
+    void SignIn(Answer<ServiceStatus> aAnswer) override
     {
-        Post([this, aAnswer] {
-            const std::string& lAccount = Device::Get().account;
-            if (UseFile([&](ServicesFile& aFile) { aFile.SignIn(lAccount); }) == ServiceStatus::Success) {
-                m_User = {lAccount, lAccount};
-            }
-            aAnswer(IsSignedIn());
-        });
+        const std::string lAccount = Device::Get().account;
+        Ask([lAccount](ServicesFile& aFile) { aFile.SignIn(lAccount); },
+            [this, lAccount, aAnswer](ServiceStatus aStatus) {
+                if (aStatus == ServiceStatus::Success) {
+                    m_User = {lAccount, lAccount};
+                }
+                aAnswer(aStatus);
+            });
     }
     void SignOut() override { m_User = {}; }
     bool IsSignedIn() const override { return !m_User.id.empty(); }
@@ -45,36 +69,41 @@ public:
 
     void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) override
     {
-        Post([=, this] {
-            const BoardRules* lBoard = FindBoard(aBoard);
-            const auto lKeep = [&](ServicesFile& aFile) { aFile.KeepBestScore(*lBoard, m_User.id, aScore); };
-            aAnswer(Serve(lBoard != nullptr, lKeep) == ServiceStatus::Success);
-        });
+        const BoardRules* lBoard = FindBoard(aBoard);
+        if (!IsSignedIn() || !lBoard) {
+            Later([aAnswer] { aAnswer(false); });
+            return;
+        }
+        m_listWaiting.push_back({{*lBoard, m_User.id, aScore, Clock::Now()}, std::move(aAnswer)});
+        // Those of one frame go together, at the start of the next.
+        m_nPause = 0;
     }
 
-    void LoadScores(const std::string& aBoard, Answer<const std::vector<BoardScore>&> aAnswer) override
+    void LoadScores(const std::string& aBoard, Answer<ServiceStatus, const std::vector<BoardScore>&> aAnswer) override
     {
-        Post([=, this] {
-            const BoardRules* lBoard = FindBoard(aBoard);
-            std::vector<BoardScore> lPage;
-            Serve(lBoard != nullptr, [&](ServicesFile& aFile) { lPage = aFile.ReadPage(*lBoard, m_User.id); });
-            aAnswer(lPage);
-        });
+        const BoardRules* lBoard = FindBoard(aBoard);
+        auto lPage = std::make_shared<std::vector<BoardScore>>();
+        Serve(
+            lBoard != nullptr,
+            [lPage, lRules = lBoard ? *lBoard : BoardRules(), lUser = m_User.id](ServicesFile& aFile) {
+                *lPage = aFile.ReadPage(lRules, lUser);
+            },
+            [lPage, aAnswer](ServiceStatus aStatus) { aAnswer(aStatus, *lPage); });
     }
 
-    void LoadUsers(const std::vector<std::string>& aIds, Answer<const std::vector<UserProfile>&> aAnswer) override
+    void LoadUsers(const std::vector<std::string>& aIds,
+                   Answer<ServiceStatus, const std::vector<UserProfile>&> aAnswer) override
     {
-        Post([=, this] {
-            std::vector<UserProfile> lUsers;
-            Serve(true, [&](ServicesFile& aFile) { lUsers = aFile.FindUsers(aIds); });
-            aAnswer(lUsers);
-        });
+        auto lUsers = std::make_shared<std::vector<UserProfile>>();
+        Serve(
+            true, [lUsers, aIds](ServicesFile& aFile) { *lUsers = aFile.FindUsers(aIds); },
+            [lUsers, aAnswer](ServiceStatus aStatus) { aAnswer(aStatus, *lUsers); });
     }
 
     // This client has no screens; its way of showing a board is the log.
     void ShowBoard(const std::string& aBoard) override
     {
-        LoadScores(aBoard, [aBoard](const std::vector<BoardScore>& aPage) {
+        LoadScores(aBoard, [aBoard](ServiceStatus /*aStatus*/, const std::vector<BoardScore>& aPage) {
             for (const BoardScore& lScore : aPage) {
                 Log::Notice(Format("{0}: {1}. {2} {3}", aBoard, lScore.rank, lScore.userId, lScore.formattedValue));
             }
@@ -83,47 +112,129 @@ public:
 
     void OpenSavedGame(const std::string& aName, Answer<ServiceStatus, const SavedGame&> aAnswer) override
     {
-        Post([=, this] {
-            SavedGame lGame;
-            const auto lFind = [&](ServicesFile& aFile) { lGame = aFile.FindSavedGame(m_User.id, aName); };
-            aAnswer(Serve(m_Setup.savedGames, lFind), lGame);
-        });
+        auto lGame = std::make_shared<SavedGame>();
+        Serve(
+            m_Setup.savedGames,
+            [lGame, lUser = m_User.id, aName](ServicesFile& aFile) { *lGame = aFile.FindSavedGame(lUser, aName); },
+            [lGame, aAnswer](ServiceStatus aStatus) { aAnswer(aStatus, *lGame); });
     }
 
     void WriteSavedGame(const SavedGame& aGame, const std::string& aBytes, Answer<ServiceStatus> aAnswer) override
     {
-        Post([=, this] {
-            const auto lWrite = [&](ServicesFile& aFile) { aFile.WriteSavedGame(m_User.id, aGame, aBytes); };
-            aAnswer(Serve(m_Setup.savedGames, lWrite));
-        });
+        Serve(
+            m_Setup.savedGames,
+            [lUser = m_User.id, aGame, aBytes](ServicesFile& aFile) { aFile.WriteSavedGame(lUser, aGame, aBytes); },
+            aAnswer);
     }
 
     void ReadSavedGame(const SavedGame& aGame, Answer<ServiceStatus, const std::string&> aAnswer) override
     {
-        Post([=, this] {
-            std::string lBytes;
-            const auto lRead = [&](ServicesFile& aFile) { lBytes = aFile.ReadSavedGame(m_User.id, aGame.name); };
-            aAnswer(Serve(m_Setup.savedGames, lRead), lBytes);
-        });
+        auto lBytes = std::make_shared<std::string>();
+        Serve(
+            m_Setup.savedGames,
+            [lBytes, lUser = m_User.id, lName = aGame.name](ServicesFile& aFile) {
+                *lBytes = aFile.ReadSavedGame(lUser, lName);
+            },
+            [lBytes, aAnswer](ServiceStatus aStatus) { aAnswer(aStatus, *lBytes); });
     }
 
 private:
+    struct WaitingScore {
+        ServicesFile::Score score;
+        Answer<bool> answer;
+    };
+
+    void RunPhase(Phase aPhase) override
+    {
+        if (aPhase != Phase::Input) {
+            return;
+        }
+        if (!m_listWaiting.empty() && !m_bStoring && --m_nPause <= 0) {
+            SendWaitingScores();
+        }
+        m_Worker.Deliver(sSteady);
+    }
+
     const BoardRules* FindBoard(const std::string& aId) const
     {
         const auto lFound = std::ranges::find(m_Setup.boards, aId, &BoardRules::id);
         return lFound == m_Setup.boards.end() ? nullptr : &*lFound;
     }
 
-    ServiceStatus Serve(bool aIsSetUp, const Work& aWork) const
+    // What aThen is told comes on a later frame, like any answer.
+    void Later(std::function<void()> aThen)
     {
-        if (!IsSignedIn()) {
-            return ServiceStatus::AuthenticationError;
+        m_Worker.Post([] {}, std::move(aThen));
+    }
+
+    // aWork runs on the worker, and aThen, with how it went, on the main thread.
+    void Ask(Work aWork, std::function<void(ServiceStatus)> aThen)
+    {
+        auto lStatus = std::make_shared<ServiceStatus>(ServiceStatus::InternalError);
+        auto lProblem = std::make_shared<std::string>();
+        m_Worker.Post([lStatus, lProblem, lPath = Device::Get().servicesFile,
+                       aWork = std::move(aWork)] { *lStatus = UseFile(lPath, aWork, *lProblem); },
+                      [lStatus, lProblem, aThen = std::move(aThen)] {
+                          if (!lProblem->empty()) {
+                              Log::Notice("game services: " + *lProblem);
+                          }
+                          aThen(*lStatus);
+                      });
+    }
+
+    // A request of the signed-in user. Scores that wait go first, so that what is read afterwards holds them.
+    void Serve(bool aIsSetUp, Work aWork, std::function<void(ServiceStatus)> aThen)
+    {
+        if (!IsSignedIn() || !aIsSetUp) {
+            const ServiceStatus lRefusal = IsSignedIn() ? ServiceStatus::BadInput : ServiceStatus::AuthenticationError;
+            Later([lRefusal, aThen] { aThen(lRefusal); });
+            return;
         }
-        return aIsSetUp ? UseFile(aWork) : ServiceStatus::BadInput;
+        if (!m_bStoring && !m_listWaiting.empty()) {
+            SendWaitingScores();
+        }
+        Ask(std::move(aWork), std::move(aThen));
+    }
+
+    // In one transaction, so that a busy file costs one wait for all of them.
+    void SendWaitingScores()
+    {
+        std::vector<ServicesFile::Score> lScores;
+        for (const WaitingScore& lWaiting : m_listWaiting) {
+            lScores.push_back(lWaiting.score);
+        }
+        m_bStoring = true;
+        Ask([lScores](ServicesFile& aFile) { aFile.KeepBestScores(lScores); },
+            [this, lSent = lScores.size()](ServiceStatus aStatus) { OnScoresSent(aStatus, lSent); });
+    }
+
+    // Those reported while they were on their way wait behind them.
+    void OnScoresSent(ServiceStatus aStatus, std::size_t aSent)
+    {
+        m_bStoring = false;
+        if (aStatus != ServiceStatus::Success) {
+            m_nPause = m_nNextPause;
+            m_nNextPause = std::min(m_nNextPause * 2, kLongestPause);
+            return;
+        }
+        m_nNextPause = kFirstPause;
+        std::vector<WaitingScore> lStored(std::make_move_iterator(m_listWaiting.begin()),
+                                          std::make_move_iterator(m_listWaiting.begin() + std::ptrdiff_t(aSent)));
+        m_listWaiting.erase(m_listWaiting.begin(), m_listWaiting.begin() + std::ptrdiff_t(aSent));
+        for (const WaitingScore& lScore : lStored) {
+            Guarded("an online service's answer", [&] { lScore.answer(true); });
+        }
     }
 
     ServicesSetup m_Setup;
     UserProfile m_User;
+    std::vector<WaitingScore> m_listWaiting;
+    bool m_bStoring = false;
+    // Frames until the waiting scores are tried again, and the pause after the next failure.
+    int m_nPause = 0;
+    int m_nNextPause = kFirstPause;
+    // Last, so that it ends first: what follows its work uses the members above.
+    ServicesWorker m_Worker;
 };
 
 } // namespace
@@ -131,6 +242,11 @@ private:
 GameServices& GameServices::Get()
 {
     return World::Use<LocalGameServices>();
+}
+
+void GameServices::SetSteady(bool aSteady)
+{
+    sSteady = aSteady;
 }
 
 } // namespace tumble

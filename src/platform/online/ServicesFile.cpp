@@ -2,11 +2,16 @@
 
 #include "platform/base/Strings.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 
 namespace tumble {
 
 namespace {
+
+std::atomic<int> sLockWaitMs = ServicesFile::kLockWaitMs;
 
 // Others may have written the file, so a cell is not trusted to be of its column's kind.
 template <class T>
@@ -42,11 +47,23 @@ std::string FormatScore(const BoardRules& aBoard, std::int64_t aScore)
 
 ServicesFile::ServicesFile(const std::string& aPath) : m_Database(aPath)
 {
+    m_Database.Run(Format("PRAGMA busy_timeout = {0}", sLockWaitMs.load()).c_str());
     m_Database.Run("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, sign_ins INTEGER NOT NULL)");
     m_Database.Run("CREATE TABLE IF NOT EXISTS scores (board TEXT, account TEXT, value INTEGER NOT NULL,"
                    " date TEXT NOT NULL, PRIMARY KEY (board, account))");
     m_Database.Run("CREATE TABLE IF NOT EXISTS saved_games (account TEXT, name TEXT, description TEXT NOT NULL,"
                    " bytes TEXT NOT NULL, PRIMARY KEY (account, name))");
+}
+
+void ServicesFile::SetLockWait(int aMilliseconds)
+{
+    sLockWaitMs = aMilliseconds;
+}
+
+bool ServicesFile::IsBusy(const DatabaseError& aError)
+{
+    const std::string_view lMessage = aError.what();
+    return lMessage.ends_with(sqlite3_errstr(SQLITE_BUSY)) || lMessage.ends_with(sqlite3_errstr(SQLITE_LOCKED));
 }
 
 // Always a write, so that a file which can keep nothing fails here and not at the end of a run.
@@ -66,11 +83,22 @@ std::vector<UserProfile> ServicesFile::FindUsers(const std::vector<std::string>&
     return lUsers;
 }
 
-void ServicesFile::KeepBestScore(const BoardRules& aBoard, const std::string& aAccount, std::int64_t aScore)
+void ServicesFile::KeepBestScore(const BoardRules& aBoard, const std::string& aAccount, std::int64_t aScore,
+                                 const DateTime& aDate)
 {
     m_Database.Run("INSERT INTO scores VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE"
                    " SET value = excluded.value, date = excluded.date WHERE (excluded.value - value) * ? > 0",
-                   {aBoard.id, aAccount, aScore, Clock::Now().Write(), SignOf(aBoard)});
+                   {aBoard.id, aAccount, aScore, aDate.Write(), SignOf(aBoard)});
+}
+
+// A transaction that is left open when one fails ends with the connection, and keeps nothing.
+void ServicesFile::KeepBestScores(const std::vector<Score>& aScores)
+{
+    m_Database.Run("BEGIN IMMEDIATE");
+    for (const Score& lScore : aScores) {
+        KeepBestScore(lScore.board, lScore.account, lScore.value, lScore.date);
+    }
+    m_Database.Run("COMMIT");
 }
 
 std::vector<BoardScore> ServicesFile::ReadPage(const BoardRules& aBoard, const std::string& aAccount)

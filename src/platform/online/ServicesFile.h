@@ -10,14 +10,31 @@ namespace tumble {
 class ServicesFile {
 public:
     static constexpr int kPageSize = 25;
+    // Long enough for another player's write to end. The services' own thread waits, not the frames.
+    static constexpr int kLockWaitMs = 200;
+
+    struct Score {
+        BoardRules board;
+        std::string account;
+        std::int64_t value = 0;
+        DateTime date;
+    };
 
     explicit ServicesFile(const std::string& aPath);
+    // Whether the failure is only that another program holds the file for now.
+    static bool IsBusy(const DatabaseError& aError);
+    // How long each statement waits for another program to let go of the file before it gives up. It holds for the
+    // program, and for files opened after the call.
+    static void SetLockWait(int aMilliseconds);
 
     // Makes the account when it is new.
     void SignIn(const std::string& aAccount);
     std::vector<UserProfile> FindUsers(const std::vector<std::string>& aIds);
 
-    void KeepBestScore(const BoardRules& aBoard, const std::string& aAccount, std::int64_t aScore);
+    void KeepBestScore(const BoardRules& aBoard, const std::string& aAccount, std::int64_t aScore,
+                       const DateTime& aDate = Clock::Now());
+    // All of them or, when one fails, none.
+    void KeepBestScores(const std::vector<Score>& aScores);
     // Centred on the account, or from the top when it has no score. Equal scores share a rank.
     std::vector<BoardScore> ReadPage(const BoardRules& aBoard, const std::string& aAccount);
 

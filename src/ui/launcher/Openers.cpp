@@ -238,7 +238,7 @@ void UiObjectUtility::OpenWorldRanking()
     if (GPGSUtility::Instance().IsLogin()) {
         OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true);
     } else {
-        OpenOkPopup(ConstString("NeedLogin"), ConstString("OK"), eEVENT::NONE, false, {}, false);
+        OpenOkPopup(GPGSUtility::Instance().WhyNotSignedIn(), ConstString("OK"), eEVENT::NONE, false, {}, false);
     }
 }
 

@@ -3,7 +3,11 @@
 #include "platform/online/GameServices.h"
 #include "platform/online/ServicesFile.h"
 #include "platform/storage/Files.h"
+#include "support/HeldFile.h"
 #include "support/WorldTest.h"
+
+#include <memory>
+#include <optional>
 
 namespace tumble {
 
@@ -12,39 +16,54 @@ namespace {
 class LocalServices : public WorldTest {
 protected:
     static GameServices& Client() { return GameServices::Get(); }
+    static const std::string& File() { return Device::Get().servicesFile; }
 
     // Starts the program as that account.
-    bool SignIn(const std::string& aAccount)
+    ServiceStatus SignIn(const std::string& aAccount)
     {
         Restart();
         Device::Get().account = aAccount;
         Client().Activate(
             {true, {{.id = "high"}, {.id = "low", .lowestIsBest = true}, {.id = "time", .isDuration = true}}});
-        Client().SignIn([](bool) {});
+        ServiceStatus lStatus = ServiceStatus::BadInput;
+        Client().SignIn([&](ServiceStatus aStatus) { lStatus = aStatus; });
         EXPECT_FALSE(Client().IsSignedIn());
         RunFrames();
-        return Client().IsSignedIn();
+        EXPECT_EQ(Client().IsSignedIn(), lStatus == kOk);
+        return lStatus;
     }
 
-    bool Report(const std::string& aBoard, int aScore)
+    // The answer, which may come long after this returns.
+    using Answer = std::shared_ptr<std::optional<bool>>;
+    static Answer Send(const std::string& aBoard, int aScore)
     {
-        bool lAccepted = false;
-        Client().ReportScore(aBoard, aScore, [&](bool aSuccess) { lAccepted = aSuccess; });
+        auto lAnswer = std::make_shared<std::optional<bool>>();
+        Client().ReportScore(aBoard, aScore, [lAnswer](bool aStored) { *lAnswer = aStored; });
+        return lAnswer;
+    }
+
+    // The answer of the next frame, when there is one.
+    std::optional<bool> Report(const std::string& aBoard, int aScore)
+    {
+        const Answer lAnswer = Send(aBoard, aScore);
         RunFrames();
-        return lAccepted;
+        return *lAnswer;
     }
 
-    std::vector<std::string> ReadBoard(const std::string& aBoard)
+    std::pair<ServiceStatus, std::vector<std::string>> ReadPage(const std::string& aBoard)
     {
-        std::vector<std::string> lLines;
-        Client().LoadScores(aBoard, [&](const std::vector<BoardScore>& aPage) {
-            for (const BoardScore& lScore : aPage) {
-                lLines.push_back(Format("{0} {1} {2}", lScore.rank, lScore.userId, lScore.formattedValue));
+        std::pair<ServiceStatus, std::vector<std::string>> lPage;
+        Client().LoadScores(aBoard, [&](ServiceStatus aStatus, const std::vector<BoardScore>& aScores) {
+            lPage.first = aStatus;
+            for (const BoardScore& lScore : aScores) {
+                lPage.second.push_back(Format("{0} {1} {2}", lScore.rank, lScore.userId, lScore.formattedValue));
             }
         });
         RunFrames();
-        return lLines;
+        return lPage;
     }
+
+    std::vector<std::string> ReadBoard(const std::string& aBoard) { return ReadPage(aBoard).second; }
 
     std::pair<ServiceStatus, std::string> ReadSave()
     {
@@ -55,6 +74,8 @@ protected:
         RunFrames();
         return lResult;
     }
+
+    static constexpr ServiceStatus kOk = ServiceStatus::Success;
 };
 
 using Lines = std::vector<std::string>;
@@ -64,15 +85,19 @@ TEST_F(LocalServices, BoardsKeepEachAccountsBest)
     const std::string lHostile = "x'); DROP TABLE scores; --";
     for (const auto& [lAccount, lScore] :
          {std::pair<std::string, int>("ann", 3725), {lHostile, 40}, {"ann", -5}, {"bo", 40}}) {
-        ASSERT_TRUE(SignIn(lAccount));
+        ASSERT_EQ(kOk, SignIn(lAccount));
         for (const char* lBoard : {"high", "low", "time"}) {
-            EXPECT_TRUE(Report(lBoard, lScore));
+            EXPECT_EQ(Report(lBoard, lScore), true);
         }
     }
     EXPECT_EQ(ReadBoard("high"), (Lines{"1 ann 3,725", "2 bo 40", "2 " + lHostile + " 40"}));
     EXPECT_EQ(ReadBoard("low").at(0), "1 ann -5");
     EXPECT_EQ(ReadBoard("time").at(0), "1 ann 1:02:05");
-    EXPECT_FALSE(Report("no such board", 1));
+    EXPECT_EQ(Report("no such board", 1), false);
+    Client().SignOut();
+    EXPECT_EQ(Report("high", 5000), false);
+    ASSERT_EQ(kOk, SignIn("bo"));
+    EXPECT_EQ(ReadBoard("high").at(0), "1 ann 3,725");
 }
 
 TEST_F(LocalServices, APageIsCentredOnThePlayer)
@@ -83,7 +108,7 @@ TEST_F(LocalServices, APageIsCentredOnThePlayer)
     }
     for (const auto& [lAccount, lFirst] :
          {std::pair("p20", "8 p8 8"), {"p2", "1 p1 1"}, {"p39", "16 p16 16"}, {"new", "1 p1 1"}}) {
-        ASSERT_TRUE(SignIn(lAccount));
+        ASSERT_EQ(kOk, SignIn(lAccount));
         const Lines lPage = ReadBoard("low");
         EXPECT_EQ(std::ssize(lPage), ServicesFile::kPageSize);
         EXPECT_EQ(lPage.at(0), lFirst);
@@ -93,49 +118,133 @@ TEST_F(LocalServices, APageIsCentredOnThePlayer)
 TEST_F(LocalServices, SavedGamesBelongToTheirAccount)
 {
     EXPECT_EQ(ReadSave().first, ServiceStatus::AuthenticationError);
-    ASSERT_TRUE(SignIn("ann"));
+    ASSERT_EQ(kOk, SignIn("ann"));
     Client().WriteSavedGame({"Save", "today"}, "ann's bytes", [](ServiceStatus) {});
     RunFrames();
-    ASSERT_TRUE(SignIn("bo"));
+    ASSERT_EQ(kOk, SignIn("bo"));
     EXPECT_EQ(ReadSave(), std::pair(ServiceStatus::Success, std::string()));
-    ASSERT_TRUE(SignIn("ann"));
+    ASSERT_EQ(kOk, SignIn("ann"));
     EXPECT_EQ(ReadSave().second, "ann's bytes");
 }
 
-TEST_F(LocalServices, ALockedCorruptOrUnreachableFileFailsTheCallOnly)
+TEST_F(LocalServices, EachFaultOfTheFileHasAStatusOfItsOwn)
 {
-    ASSERT_TRUE(SignIn("ann"));
+    ASSERT_EQ(kOk, SignIn("ann"));
     {
-        Database lOther(Device::Get().servicesFile);
-        lOther.Run("BEGIN EXCLUSIVE");
-        EXPECT_FALSE(Report("high", 1));
-        EXPECT_EQ(ReadSave().first, ServiceStatus::InternalError);
+        const HeldFile lHeld(File());
+        EXPECT_EQ(ReadPage("high").first, ServiceStatus::Timeout);
+        EXPECT_EQ(ReadSave().first, ServiceStatus::Timeout);
+        EXPECT_EQ(SignIn("ann"), ServiceStatus::Timeout);
     }
-    EXPECT_TRUE(Report("high", 1));
+    ASSERT_EQ(kOk, SignIn("ann"));
 
     const std::string lGarbage(4096, 'x');
-    Files::Write(Device::Get().servicesFile, lGarbage);
-    EXPECT_TRUE(ReadBoard("high").empty());
-    EXPECT_FALSE(SignIn("ann"));
-    EXPECT_EQ(Files::Read(Device::Get().servicesFile), lGarbage);
+    Files::Write(File(), lGarbage);
+    EXPECT_EQ(ReadPage("high"), std::pair(ServiceStatus::InternalError, Lines()));
+    EXPECT_EQ(SignIn("ann"), ServiceStatus::InternalError);
+    EXPECT_EQ(Files::Read(File()), lGarbage);
 
     Device::Get().servicesFile = Files::InDataDir("no/such/folder");
-    EXPECT_FALSE(SignIn("ann"));
+    EXPECT_EQ(SignIn("ann"), ServiceStatus::InternalError);
+}
+
+TEST_F(LocalServices, NoFrameWaitsForAFileThatAnotherProgramHolds)
+{
+    ASSERT_EQ(kOk, SignIn("ann"));
+    ASSERT_EQ(Report("high", 7), true);
+    // So long that only letting go ends the wait.
+    auto lHeld = std::make_unique<HeldFile>(File(), 60000);
+    GameServices::SetSteady(false);
+    std::optional<ServiceStatus> lAnswer;
+    Lines lPage;
+    Client().LoadScores("high", [&](ServiceStatus aStatus, const std::vector<BoardScore>& aScores) {
+        lAnswer = aStatus;
+        lPage.push_back(aScores.at(0).userId);
+    });
+    const Answer lReport = Send("high", 9);
+    RunFrames(100);
+    EXPECT_FALSE(lAnswer) << "the page came while the file was held";
+    EXPECT_FALSE(*lReport);
+
+    lHeld.reset();
+    GameServices::SetSteady(true);
+    RunFrames(2);
+    EXPECT_EQ(lAnswer, kOk);
+    EXPECT_EQ(lPage, Lines{"ann"});
+    EXPECT_EQ(*lReport, true);
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 9"});
+}
+
+TEST_F(LocalServices, AScoreThatTheFileWouldNotTakeIsSentAgain)
+{
+    ASSERT_EQ(kOk, SignIn("ann"));
+    // Tried again after a pause, however long the file is held.
+    Answer lFirst;
+    {
+        const HeldFile lHeld(File());
+        lFirst = Send("high", 9);
+        RunFrames(1000);
+        EXPECT_FALSE(*lFirst);
+    }
+    int lFrames = 0;
+    for (; !*lFirst && lFrames < 10000; ++lFrames) {
+        RunFrames();
+    }
+    EXPECT_EQ(*lFirst, true);
+    EXPECT_GT(lFrames, 1) << "the pause between tries";
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 9"});
+
+    // Before the next request, which then sees it, with no pause.
+    Answer lSecond;
+    {
+        const HeldFile lHeld(File());
+        lSecond = Send("high", 12);
+        RunFrames(100);
+    }
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 12"});
+    EXPECT_EQ(*lSecond, true);
+
+    // At the end of the program, when nothing asks again.
+    {
+        const HeldFile lHeld(File());
+        lSecond = Send("high", 15);
+        RunFrames(100);
+    }
+    ASSERT_EQ(kOk, SignIn("ann"));
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 15"});
+}
+
+TEST_F(LocalServices, TheEndOfTheProgramFinishesWhatWasAsked)
+{
+    ASSERT_EQ(kOk, SignIn("ann"));
+    GameServices::SetSteady(false);
+    const std::string lBytes(1 << 20, 'b');
+    {
+        // The end comes while the first request still waits for its file, and the second one waits behind it.
+        const HeldFile lHeld(File(), 500);
+        Client().SignIn([](ServiceStatus) { ADD_FAILURE() << "an answer after the end"; });
+        Device::Get().servicesFile = Files::InDataDir("Other.sqlite");
+        Client().WriteSavedGame({"Save", "today"}, lBytes, [](ServiceStatus) { ADD_FAILURE(); });
+        Restart();
+    }
+    GameServices::SetSteady(true);
+    ASSERT_EQ(kOk, SignIn("ann"));
+    EXPECT_EQ(ReadSave(), std::pair(kOk, lBytes));
 }
 
 TEST_F(LocalServices, AReadOnlyFileShowsItsBoardsButKeepsNothing)
 {
-    ASSERT_TRUE(SignIn("ann"));
-    ASSERT_TRUE(Report("high", 1));
+    ASSERT_EQ(kOk, SignIn("ann"));
+    ASSERT_EQ(Report("high", 1), true);
     // SQLite will not write a file whose header names a newer format. Permissions would not stop a superuser.
     constexpr std::size_t kWriteVersionOffset = 18;
     std::string lBytes = Files::Read(Device::Get().servicesFile).value();
     lBytes.at(kWriteVersionOffset) = 3;
     Files::Write(Device::Get().servicesFile, lBytes);
 
-    EXPECT_FALSE(Report("high", 2));
+    EXPECT_EQ(Report("high", 2), std::nullopt);
     EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 1"});
-    EXPECT_FALSE(SignIn("ann"));
+    EXPECT_EQ(SignIn("ann"), ServiceStatus::InternalError);
     EXPECT_EQ(Files::Read(Device::Get().servicesFile), lBytes);
 }
 
