@@ -81,6 +81,8 @@ struct Cause {
     // What the player is told about it, and when saving works again.
     const char* told;
     const char* worksAgain;
+    // What the settings, kept on the same disk, say of it when the world map writes them, if anything.
+    const char* settingsTold = nullptr;
 };
 
 class SaveFailure : protected MemoryDisk, public PlayTest, public testing::WithParamInterface<Cause> {
@@ -114,6 +116,10 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
     Play("frames 60\nexpect screens.length == 1\ntap Library.OnClose\nuntil screens.length == 0 60");
     Play("hold Left\nuntil player.x < 11.4 300\nrelease Left\nawait Event 60\ntap Event");
     Step("read-box");
+    if (GetParam().settingsTold) {
+        Play(Format("see \"{0}\"", GetParam().settingsTold));
+        Step("agree");
+    }
     Play("await WorldMapInputBase.GotoTravelOrEnter\nexpect save.mObjectData.mGold == 5100");
     EXPECT_EQ(GoldInFile(), 100);
 
@@ -130,13 +136,13 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
     Play("restart\nuntil scene == TitleScene\nexpect save.mObjectData.mGold == 5100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, SaveFailure,
-                         testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en",
-                                               "the disk is full", "The game saves again"},
-                                         Cause{"AnUnchangeableFile", &MemoryDisk::MakeSlotUnchangeable,
-                                               &MemoryDisk::MakeSlotChangeable, "ko", "쓰는 것이 허락되지 않습니다",
-                                               "다시 저장됩니다"}),
-                         [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SaveFailure,
+    testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en", "the disk is full",
+                          "The game saves again", "Your settings cannot be kept. The disk is full."},
+                    Cause{"AnUnchangeableFile", &MemoryDisk::MakeSlotUnchangeable, &MemoryDisk::MakeSlotChangeable,
+                          "ko", "쓰는 것이 허락되지 않습니다", "다시 저장됩니다"}),
+    [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
 
 } // namespace
 } // namespace tumble

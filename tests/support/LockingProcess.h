@@ -2,6 +2,7 @@
 
 #include "platform/storage/Database.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +24,12 @@ public:
         }
         m_Child = fork();
         if (m_Child == 0) {
-            close(lToChild[1]);
-            close(lToParent[0]);
+            // Whatever else the test holds open, such as the game's hold on its data folder, is not this process's.
+            dup2(fcntl(lToChild[0], F_DUPFD, 100), 3);
+            dup2(fcntl(lToParent[1], F_DUPFD, 100), 4);
+            lToChild[0] = 3;
+            lToParent[1] = 4;
+            closefrom(5);
             char lSignal = 0;
             try {
                 Database lFile(aPath);
