@@ -129,8 +129,8 @@ public:
 
     void InGamePlayDataInit();
     // False without a file. A file that cannot be decoded is moved aside, and then there is none. One that is there
-    // but cannot be read, or cannot be moved, stays where it is: the player is told, and it is never written over
-    // until a load reads it or the player deletes it.
+    // but cannot be read, or cannot be moved, stays where it is and is held: the player is told, and nothing is
+    // written over it while it stands. Over a held file the game in play stays in play; the next start reads it.
     bool LoadPlayData();
     void DefaultSetting();
     // A failure is logged, and leaves the file as it was. Over a file that could not be read, nothing is written.
@@ -140,6 +140,9 @@ public:
     void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
     // Whether there is a file to go on from: not one that could not be read.
     bool IsExistSaveData() const;
+    // Whether the slot's file may be written: not while a file that could not be read stands in its place. Once
+    // nothing stands there, the hold is over.
+    bool MayWriteSlot(int aSlotNumber) const;
     void DeleteSaveFile(int aSlotNumber);
 
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
@@ -185,13 +188,16 @@ private:
     ObjectData& Stats() { return GetCurrentSaveData().mObjectData; }
     const ObjectData& Stats() const { return GetCurrentSaveData().mObjectData; }
     bool TryLoadFromFile();
+    void SetAside(const std::string& aPath, std::string_view aWhy);
+    void Hold(const std::string& aPath, std::string_view aWhy);
     void LoadLibraryData() const;
     void LoadSpwanData() const;
     void SetDefaultStats();
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
-    // The slots whose file was there at the last load but could not be taken in or moved aside.
-    std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    // The slots whose file was there at the last load but could not be taken in or moved aside. A look at the folder
+    // before a write ends the hold of one that has gone.
+    mutable std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
 };
 
 } // namespace tumble

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,9 +11,20 @@ namespace tumble {
 // Files of the user's own. Each operation that cannot do its work throws a std::runtime_error naming the file.
 class Files {
 public:
+    // What a reader takes unless it says otherwise: far more than any file of ours, and little enough to hold.
+    static constexpr std::size_t kMostBytes = std::size_t(64) << 20;
+
+    // A file larger than its reader takes.
+    class TooLarge : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     static bool Exists(const std::string& aPath);
-    // Nothing when there is no such file.
-    static std::optional<std::string> Read(const std::string& aPath);
+    // Nothing when there is no such file. Only a regular file is read, or one that a link leads to: a pipe, a device
+    // or a folder in its place throws at once, without waiting for a writer or reading without end. A file of more
+    // than aMostBytes throws TooLarge.
+    static std::optional<std::string> Read(const std::string& aPath, std::size_t aMostBytes = kMostBytes);
     // Replaces the file whole or not at all, also across a crash or a power cut.
     static void Write(const std::string& aPath, std::string_view aContents);
     // A file that is not there is fine.

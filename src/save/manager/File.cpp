@@ -17,7 +17,7 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
 // Over a file that could not be read the game goes on unsaved, as the player has been told.
 void PlayerDataManager::SaveTargetFile() const
 {
-    if (m_bFileHeld.at(mCurrentSlotNumber)) {
+    if (!MayWriteSlot(mCurrentSlotNumber)) {
         return;
     }
     const std::string lJson = DataToJson(GetCurrentSaveData());
@@ -32,7 +32,7 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
-    if (Instance().m_bFileHeld.at(aSlotNumber)) {
+    if (!Instance().MayWriteSlot(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
     Files::Write(GetPath(aSlotNumber), aJsonData);
