@@ -45,15 +45,16 @@ void PlayerDataManager::InGamePlayDataInit()
 
 bool PlayerDataManager::LoadPlayData()
 {
-    const bool lLoaded = TryLoadFromFile();
-    if (lLoaded) {
-        LoadEventData();
-        LoadLibraryData();
-        LoadSpwanData();
-    }
-    // Without a file, what was set at the title before the first game must not give way to the defaults.
+    // First, so that the player is told in the language of the settings. Without a file, what was set at the title
+    // before the first game must not give way to the defaults.
     LoadSettings();
-    return lLoaded;
+    if (!TryLoadFromFile()) {
+        return false;
+    }
+    LoadEventData();
+    LoadLibraryData();
+    LoadSpwanData();
+    return true;
 }
 
 // A file that cannot be decoded may still be worth something to its owner, so the next save must not land on it.
