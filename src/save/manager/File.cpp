@@ -95,7 +95,8 @@ std::string PlayerDataManager::DataToJson(const SaveData& aSaveData)
 
 SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
 {
-    const Node lJson = Node::ParseJson(aJsonData, "save");
+    // What the repair would drop of the lists that play keeps short is not built in the first place.
+    const Node lJson = Node::ParseJson(aJsonData, "save", ListsOfRecordsAsPlayKeepsThem());
     if (!lJson.IsMap()) {
         throw ContentError("it holds no save record");
     }
