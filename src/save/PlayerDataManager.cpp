@@ -186,4 +186,13 @@ void PlayerDataManager::DeleteSaveFile(int aSlotNumber)
     m_bFileHeld.at(aSlotNumber) = false;
 }
 
+bool PlayerDataManager::TryDeleteSaveFile(int aSlotNumber)
+{
+    if (Guarded("deleting a save", [&] { DeleteSaveFile(aSlotNumber); })) {
+        return true;
+    }
+    TellPlayer(Format(ConstString("SaveFile_CannotErase"), FileName(GetPath(aSlotNumber))), GameTime::Running);
+    return false;
+}
+
 } // namespace tumble

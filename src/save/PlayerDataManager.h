@@ -144,6 +144,9 @@ public:
     // nothing stands there, the hold is over.
     bool MayWriteSlot(int aSlotNumber) const;
     void DeleteSaveFile(int aSlotNumber);
+    // The same, for the player's own asking: what cannot be deleted, such as a folder in the file's place, is logged
+    // and the player told. Answers whether the file is gone.
+    bool TryDeleteSaveFile(int aSlotNumber);
 
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
 
