@@ -5,6 +5,15 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <tuple>
+
 namespace tumble {
 namespace {
 
@@ -36,6 +45,52 @@ TEST_F(Storage, ADataFolderThatCannotBeMadeIsRefused)
 {
     Files::Write(Files::InDataDir("file"), "");
     EXPECT_THROW(Device{.dataDir = Files::InDataDir("file/below")}.Prepare(), std::runtime_error);
+}
+
+// What this process has read, in bytes, by any means.
+long long BytesReadSoFar()
+{
+    std::ifstream lCounts("/proc/self/io");
+    std::string lName;
+    long long lCount = 0;
+    while (lCounts >> lName >> lCount && lName != "rchar:") {
+    }
+    return lCount;
+}
+
+TEST_F(Storage, OnlyAFileIsReadAndNoMoreOfItThanAsked)
+{
+    constexpr std::size_t kLimit = 100000;
+    const std::string lPath = Files::InDataDir("slot");
+    const std::string lFile = Files::InDataDir("file");
+    Files::Write(lFile, std::string(kLimit, 'x'));
+    enum class Outcome { Read, Refused, TooLarge };
+    const std::tuple<const char*, std::function<void()>, Outcome> lCases[] = {
+        {"a pipe that nobody writes", [&] { mkfifo(lPath.c_str(), 0600); }, Outcome::Refused},
+        {"a link to /dev/zero", [&] { symlink("/dev/zero", lPath.c_str()); }, Outcome::Refused},
+        {"a link to /dev/urandom", [&] { symlink("/dev/urandom", lPath.c_str()); }, Outcome::Refused},
+        {"a folder", [&] { mkdir(lPath.c_str(), 0700); }, Outcome::Refused},
+        {"a link to a file of the largest size", [&] { symlink(lFile.c_str(), lPath.c_str()); }, Outcome::Read},
+        {"a file one byte larger", [&] { Files::Write(lPath, std::string(kLimit + 1, 'x')); }, Outcome::TooLarge},
+    };
+    for (const auto& [lWhat, lPut, lOutcome] : lCases) {
+        SCOPED_TRACE(lWhat);
+        lPut();
+        const long long lBefore = BytesReadSoFar();
+        Outcome lFound = Outcome::Read;
+        try {
+            EXPECT_EQ(Files::Read(lPath, kLimit).value_or("").size(), kLimit);
+        } catch (const Files::TooLarge&) {
+            lFound = Outcome::TooLarge;
+        } catch (const std::runtime_error&) {
+            lFound = Outcome::Refused;
+        }
+        EXPECT_EQ(lFound, lOutcome);
+        // One read takes up to 64 KiB.
+        EXPECT_LE(BytesReadSoFar() - lBefore, kLimit + (64 << 10));
+        std::remove(lPath.c_str());
+        rmdir(lPath.c_str());
+    }
 }
 
 TEST(Crypto, KnownAnswersAndMalformedInput)
