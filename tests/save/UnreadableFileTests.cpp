@@ -228,7 +228,6 @@ TEST_F(UnreadableFile, ADamagedFileIsSetAsideWholeAndThePlayerToldUnderWhatName)
 // The player was asked to take away what holds the slot, and may do so while playing.
 TEST_F(UnreadableFile, IsHeldOnlyWhileItStandsAndAFileThatTurnsUpMeanwhileIsNotWrittenOver)
 {
-    PlayerDataManager& lSlots = PlayerDataManager::Instance();
     const std::string lSaved = Files::Read(Path()).value();
     PutFolder(Path());
     RestartAndBeTold("cannot be read");
@@ -236,17 +235,20 @@ TEST_F(UnreadableFile, IsHeldOnlyWhileItStandsAndAFileThatTurnsUpMeanwhileIsNotW
     BeginANewGame();
     EXPECT_TRUE(IsFolderWithNotes(Path()));
 
-    // Nor is it taken in under the player's feet; the next start reads it.
+    // Nor is it taken in under the player's feet, on the way to the world map which reads the slot: the next start
+    // reads it.
     RemoveFolder(Path());
     Files::Write(Path(), lSaved);
-    Play("gold 50");
-    lSlots.SavePlayData();
-    lSlots.LoadMapPoint();
+    Play("gold 50\nhold Left\nuntil player.x < 11.4 300\nrelease Left\nawait Event 60\ntap Event");
+    Step("read-box");
+    Play("until scene == WorldMapScene\nuntil idle == true");
     EXPECT_EQ(Files::Read(Path()), lSaved);
-    EXPECT_EQ(lSlots.GetGold(), 150);
+    EXPECT_EQ(PlayerDataManager::Instance().GetGold(), 150);
 
     Files::Remove(Path());
-    lSlots.SavePlayData();
+    Play("await WorldMapInputBase.GotoTravelOrEnter\ntap WorldMapInputBase.GotoTravelOrEnter");
+    Step("agree");
+    Play("until scene == LandOfResistance\nuntil idle == true");
     Step("reload");
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
     EXPECT_EQ(Play("state player.gold")["state"].AsInt(), 150) << "the game played since, saved once the way was free";
