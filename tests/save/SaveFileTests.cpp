@@ -183,6 +183,16 @@ TEST_F(SaveFile, AFileThatCannotBeDecodedIsKeptAsideAndCountsAsNone)
     for (std::size_t i = 0; i < lBroken.size(); ++i) {
         EXPECT_EQ(Files::Read(Format("{0}.unreadable-{1}", Path(), i + 1)), lBroken[i]);
     }
+
+    // A file larger than any save, of zeros that take no room on the disk.
+    const std::size_t lLarge = Files::kMostBytes + 1;
+    Files::Write(Path(), "");
+    ASSERT_EQ(truncate(Path().c_str(), off_t(lLarge)), 0);
+    EXPECT_FALSE(Slots().LoadPlayData());
+    EXPECT_EQ(TakeErrors(), 1);
+    struct stat lAside {};
+    ASSERT_EQ(stat(Format("{0}.unreadable-{1}", Path(), lBroken.size() + 1).c_str(), &lAside), 0);
+    EXPECT_EQ(std::size_t(lAside.st_size), lLarge);
 }
 
 TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)

@@ -1,6 +1,7 @@
 #include "core/LogManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
@@ -38,9 +39,15 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
 
+// A file of that size is no save of play's, and is damaged as much as one that cannot be decoded.
 std::string PlayerDataManager::LoadFile(int aSlotNumber)
 {
-    std::optional<std::string> lText = Files::Read(GetPath(aSlotNumber));
+    std::optional<std::string> lText;
+    try {
+        lText = Files::Read(GetPath(aSlotNumber));
+    } catch (const Files::TooLarge& lError) {
+        throw ContentError(lError.what());
+    }
     if (!lText) {
         Fail("there is no " + GetPath(aSlotNumber));
     }
