@@ -9,6 +9,7 @@
 #include "platform/base/Strings.h"
 #include "platform/content/Node.h"
 #include "platform/storage/Files.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/NewCharacter.h"
 #include "world/rules/Prompts.h"
@@ -34,6 +35,10 @@ std::string FileName(const std::string& aPath)
 
 void PlayerDataManager::InGamePlayDataInit()
 {
+    // Going on from the title leaves the title's screens behind, and a word about the slot with them.
+    if (const std::string lUntold = std::exchange(m_strUntold, {}); !lUntold.empty()) {
+        TellPlayer(lUntold);
+    }
     if (LoadPlayData()) {
         LogManager::PushString("Load OK!", eLogType::Warning);
     } else if (!HoldsCharacter(GetCurrentSaveData())) {
@@ -94,15 +99,22 @@ void PlayerDataManager::SetAside(const std::string& aPath, std::string_view aWhy
     }
     Log::Error(Format("{0} cannot be decoded ({1}); it is kept as {2}", aPath, aWhy, lAside));
     const bool lInPlay = HoldsCharacter(GetCurrentSaveData());
-    TellPlayer(Format(ConstString(lInPlay ? "SaveFile_SetAsideInPlay" : "SaveFile_SetAside"), FileName(lAside)));
+    TellAboutSlot(Format(ConstString(lInPlay ? "SaveFile_SetAsideInPlay" : "SaveFile_SetAside"), FileName(lAside)));
 }
 
 void PlayerDataManager::Hold(const std::string& aPath, std::string_view aWhy)
 {
     Log::Error(Format("{0} is left as it is, and nothing is saved over it: {1}", aPath, aWhy));
     if (!std::exchange(m_bFileHeld.at(mCurrentSlotNumber), true)) {
-        TellPlayer(Format(ConstString("SaveFile_CannotRead"), FileName(aPath)));
+        TellAboutSlot(Format(ConstString("SaveFile_CannotRead"), FileName(aPath)));
     }
+}
+
+void PlayerDataManager::TellAboutSlot(const std::string& aText)
+{
+    m_strUntold = aText;
+    UiObjectUtility::Instance().OpenOkPopup(
+        aText, ConstString("OK"), [] { Instance().m_strUntold.clear(); }, false, {}, true);
 }
 
 bool PlayerDataManager::MayWriteSlot(int aSlotNumber) const

@@ -193,6 +193,8 @@ private:
     bool TryLoadFromFile();
     void SetAside(const std::string& aPath, std::string_view aWhy);
     void Hold(const std::string& aPath, std::string_view aWhy);
+    // Until the player has answered, the word is kept, to be given again at the first field.
+    void TellAboutSlot(const std::string& aText);
     void LoadLibraryData() const;
     void LoadSpwanData() const;
     void SetDefaultStats();
@@ -201,6 +203,7 @@ private:
     // The slots whose file was there at the last load but could not be taken in or moved aside. A look at the folder
     // before a write ends the hold of one that has gone.
     mutable std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    std::string m_strUntold;
 };
 
 } // namespace tumble

@@ -221,8 +221,16 @@ TEST_F(UnreadableFile, ADamagedFileIsSetAsideWholeAndThePlayerToldUnderWhatName)
     Log::ResetErrors();
     EXPECT_EQ(Files::Read(Path() + ".unreadable-1"), lDamaged);
     BeginANewGame();
+
+    // Damaged after the logo read it, the game read then goes on, and the word outlasts the title.
     Step("reload");
-    Play("see Continue 1");
+    Files::Write(Path(), Files::Read(Path()).value().substr(0, 100));
+    Play("see Continue 1\ntap TitleControl.GAME_START\nuntil scene == MainGameScene");
+    Play("see \"SaveData00.dat.unreadable-2. The game in play goes on\" 60");
+    Step("agree");
+    Log::ResetErrors();
+    Play("until idle == true\nexpect player.gold == 100");
+    EXPECT_TRUE(PlayerDataManager::Instance().IsExistSaveData());
 }
 
 // The player was asked to take away what holds the slot, and may do so while playing.
