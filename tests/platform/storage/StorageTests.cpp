@@ -102,6 +102,13 @@ TEST(Crypto, KnownAnswersAndMalformedInput)
     EXPECT_FALSE(DecryptAes(EncryptAes(lKey, lKey).substr(0, 16), lKey));
     EXPECT_FALSE(DecryptAes("short", lKey));
     EXPECT_FALSE(DecodeBase64("no*t"));
+    EXPECT_FALSE(DecodeBase64("YWJj=ZA="));
+    EXPECT_EQ(DecodeBase64("YWJj\nZA=="), "abcd") << "as the library reads it";
+    std::string lBytes;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(DecodeBase64(EncodeBase64(lBytes)), lBytes);
+        lBytes += char(i * 37 + 200);
+    }
 }
 
 } // namespace
