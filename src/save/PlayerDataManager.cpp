@@ -9,9 +9,12 @@
 #include "platform/base/Strings.h"
 #include "platform/content/Node.h"
 #include "platform/storage/Files.h"
+#include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/NewCharacter.h"
 #include "world/rules/Prompts.h"
+
+#include <filesystem>
 
 namespace tumble {
 
@@ -22,65 +25,105 @@ bool HoldsCharacter(const SaveData& aSlot)
     return aSlot.mObjectData.mLevel > 0;
 }
 
+// The player is shown where the file is in the data folder, not where the data folder is.
+std::string FileName(const std::string& aPath)
+{
+    return std::filesystem::path(aPath).filename().string();
+}
+
 } // namespace
 
 void PlayerDataManager::InGamePlayDataInit()
 {
-    if (LoadPlayData() && HoldsCharacter(GetCurrentSaveData())) {
+    // Going on from the title leaves the title's screens behind, and a word about the slot with them.
+    if (const std::string lUntold = std::exchange(m_strUntold, {}); !lUntold.empty()) {
+        TellPlayer(lUntold);
+    }
+    if (LoadPlayData()) {
         LogManager::PushString("Load OK!", eLogType::Warning);
-    } else if (!m_bFileHeld.at(mCurrentSlotNumber) || !HoldsCharacter(GetCurrentSaveData())) {
-        // A character made since a file could not be read is all there is to play.
+    } else if (!HoldsCharacter(GetCurrentSaveData())) {
         DefaultSetting();
     }
+    // Otherwise the character in play, made in the tale or read before the file went, is all there is to play.
     m_EndInit = true;
 }
 
 bool PlayerDataManager::LoadPlayData()
 {
-    // The file would take back what the player has done since it was written. The owners get their lists again.
-    if (m_bAheadOfFile.at(mCurrentSlotNumber)) {
-        LoadEventData();
-        LoadLibraryData();
-        LoadSpwanData();
-        LoadSettings();
-        return true;
-    }
-    const bool lWasHeld = m_bFileHeld.at(mCurrentSlotNumber);
-    if (!Files::Exists(GetPath(mCurrentSlotNumber)) || !TryLoadFromFile()) {
-        // What was set at the title before the first game must not give way to the defaults.
-        LoadSettings();
-        if (m_bFileHeld.at(mCurrentSlotNumber) && !lWasHeld) {
-            TellPlayer(ConstString("SaveFile_CannotRead"));
-        }
+    // First, so that the player is told in the language of the settings. Without a file, what was set at the title
+    // before the first game must not give way to the defaults.
+    LoadSettings();
+    // After a save that failed, the file would take back what the player has done since it was written: the slot in
+    // memory stays, and its owners get their lists again.
+    if (!m_bAheadOfFile.at(mCurrentSlotNumber) && !TryLoadFromFile()) {
         return false;
     }
     LoadEventData();
     LoadLibraryData();
     LoadSpwanData();
-    LoadSettings();
     return true;
 }
 
 // A file that cannot be decoded may still be worth something to its owner, so the next save must not land on it.
 // One that cannot be read at all, because the disk fails or it is no file or not ours to read, is not damaged and
-// stays where its owner looks for it.
+// stays where its owner looks for it, held until it goes.
 bool PlayerDataManager::TryLoadFromFile()
 {
     const std::string lPath = GetPath(mCurrentSlotNumber);
+    bool& lHeld = m_bFileHeld.at(mCurrentSlotNumber);
+    if (!Files::Exists(lPath)) {
+        lHeld = false;
+        return false;
+    }
+    // The game in play over a held file is not swapped for that file under the player's feet: the next start reads it.
+    if (lHeld && HoldsCharacter(GetCurrentSaveData())) {
+        return false;
+    }
     try {
         LoadFromFile();
-        m_bFileHeld.at(mCurrentSlotNumber) = false;
+        lHeld = false;
         return true;
     } catch (const ContentError& lError) {
-        Guarded(lPath, [&] {
-            Log::Error(Format("{0} cannot be decoded ({1}); it is kept as {2}", lPath, lError.what(),
-                              Files::MoveAside(lPath, "unreadable")));
-        });
+        SetAside(lPath, lError.what());
     } catch (const std::runtime_error& lError) {
-        Log::Error(Format("{0} is left as it is, and nothing is saved over it: {1}", lPath, lError.what()));
+        Hold(lPath, lError.what());
     }
-    m_bFileHeld.at(mCurrentSlotNumber) = Files::Exists(lPath);
     return false;
+}
+
+void PlayerDataManager::SetAside(const std::string& aPath, std::string_view aWhy)
+{
+    std::string lAside;
+    try {
+        lAside = Files::MoveAside(aPath, "unreadable");
+    } catch (const std::runtime_error& lError) {
+        return Hold(aPath, Format("it cannot be decoded ({0}), nor moved aside: {1}", aWhy, lError.what()));
+    }
+    Log::Error(Format("{0} cannot be decoded ({1}); it is kept as {2}", aPath, aWhy, lAside));
+    const bool lInPlay = HoldsCharacter(GetCurrentSaveData());
+    TellAboutSlot(Format(ConstString(lInPlay ? "SaveFile_SetAsideInPlay" : "SaveFile_SetAside"), FileName(lAside)));
+}
+
+void PlayerDataManager::Hold(const std::string& aPath, std::string_view aWhy)
+{
+    Log::Error(Format("{0} is left as it is, and nothing is saved over it: {1}", aPath, aWhy));
+    if (!std::exchange(m_bFileHeld.at(mCurrentSlotNumber), true)) {
+        TellAboutSlot(Format(ConstString("SaveFile_CannotRead"), FileName(aPath)));
+    }
+}
+
+void PlayerDataManager::TellAboutSlot(const std::string& aText)
+{
+    m_strUntold = aText;
+    UiObjectUtility::Instance().OpenOkPopup(
+        aText, ConstString("OK"), [] { Instance().m_strUntold.clear(); }, false, {}, true);
+}
+
+bool PlayerDataManager::MayWriteSlot(int aSlotNumber) const
+{
+    bool& lHeld = m_bFileHeld.at(aSlotNumber);
+    lHeld = lHeld && Files::Exists(GetPath(aSlotNumber));
+    return !lHeld;
 }
 
 void PlayerDataManager::LoadLibraryData() const
@@ -171,6 +214,15 @@ void PlayerDataManager::DeleteSaveFile(int aSlotNumber)
     Files::Remove(GetPath(aSlotNumber));
     m_bFileHeld.at(aSlotNumber) = false;
     m_bAheadOfFile.at(aSlotNumber) = false;
+}
+
+bool PlayerDataManager::TryDeleteSaveFile(int aSlotNumber)
+{
+    if (Guarded("deleting a save", [&] { DeleteSaveFile(aSlotNumber); })) {
+        return true;
+    }
+    TellPlayer(Format(ConstString("SaveFile_CannotErase"), FileName(GetPath(aSlotNumber))), GameTime::Running);
+    return false;
 }
 
 } // namespace tumble

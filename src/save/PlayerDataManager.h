@@ -136,8 +136,8 @@ public:
 
     void InGamePlayDataInit();
     // False without a file. A file that cannot be decoded is moved aside, and then there is none. One that is there
-    // but cannot be read, or cannot be moved, stays where it is: the player is told, and it is never written over
-    // until a load reads it or the player deletes it.
+    // but cannot be read, or cannot be moved, stays where it is and is held: the player is told, and nothing is
+    // written over it while it stands. Over a held file the game in play stays in play; the next start reads it.
     // After a save that failed, the slot in memory holds more than the file: it stays as it is, and the answer is true.
     bool LoadPlayData();
     void DefaultSetting();
@@ -148,6 +148,9 @@ public:
     void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
     // Whether there is a file to go on from: not one that could not be read.
     bool IsExistSaveData() const;
+    // Whether the slot's file may be written: not while a file that could not be read stands in its place. Once
+    // nothing stands there, the hold is over.
+    bool MayWriteSlot(int aSlotNumber) const;
     void DeleteSaveFile(int aSlotNumber);
     // Whether the slot in memory holds what its file lacks, since a save failed.
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
@@ -155,6 +158,9 @@ public:
     // Whether another copy of the game plays from the data folder. Asked first, this takes the folder for this copy,
     // for as long as it runs; nothing is saved into a folder that another copy has.
     bool IsDataFolderTakenElsewhere();
+    // The same, for the player's own asking: what cannot be deleted, such as a folder in the file's place, is logged
+    // and the player told. Answers whether the file is gone.
+    bool TryDeleteSaveFile(int aSlotNumber);
 
     // The cloud copy holds the same text as the file. Text that cannot be decoded throws and changes nothing.
 
@@ -202,6 +208,10 @@ private:
     ObjectData& Stats() { return GetCurrentSaveData().mObjectData; }
     const ObjectData& Stats() const { return GetCurrentSaveData().mObjectData; }
     bool TryLoadFromFile();
+    void SetAside(const std::string& aPath, std::string_view aWhy);
+    void Hold(const std::string& aPath, std::string_view aWhy);
+    // Until the player has answered, the word is kept, to be given again at the first field.
+    void TellAboutSlot(const std::string& aText);
     void LoadLibraryData() const;
     void LoadSpwanData() const;
     void SetDefaultStats();
@@ -209,8 +219,10 @@ private:
     void OnQuit() override { m_DataFolderLock.reset(); }
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
-    // The slots whose file was there at the last load but could not be taken in or moved aside.
-    std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    // The slots whose file was there at the last load but could not be taken in or moved aside. A look at the folder
+    // before a write ends the hold of one that has gone.
+    mutable std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    std::string m_strUntold;
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bAheadOfFile{};
     FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",
                                 .notAllowed = "SaveFailed_NotAllowed",

@@ -4,9 +4,11 @@
 #include "core/GlobalStatic.h"
 #include "data/items/ItemDataList.h"
 #include "data/skills/SkillData.h"
+#include "menus/library/Library.h"
 #include "save/SaveData.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace tumble {
 
@@ -15,6 +17,15 @@ namespace {
 // Far beyond what play can reach, and small enough for every formula that multiplies by them.
 constexpr int kHighestLevelOrAttribute = 99999;
 constexpr int kMostInventoryLines = 100;
+// Units of one item. Play sets no limit, and reaches neither: a stack of tonics or materials is one row however large,
+// while each unit of anything else is a row, and a screen cell, of its own.
+constexpr int kMostInAStack = 9999;
+constexpr int kMostOfAnItem = 99;
+// Of all items, which those limits keep well below for the items of the table, and which holds for those it lacks.
+constexpr std::size_t kMostUnits = 100000;
+// What a character lacks when its slot has none, as a new one begins.
+constexpr int kBeginningAttribute = 10;
+constexpr int kBeginningNextLevelExp = 100;
 
 template <class T>
 void Clamp(T& aValue, std::type_identity_t<T> aLeast, std::type_identity_t<T> aMost = std::numeric_limits<T>::max())
@@ -30,6 +41,25 @@ void RepairLooks(Record& aRecord)
     Clamp(aRecord.mSkinColor, 0, static_cast<int>(CharacterObject::m_listSkinColor.size()) - 1);
 }
 
+// A slot without a character, or whose character lost its level, keeps all that it holds: its character is made one
+// that can play, at level 1, with a new character's attributes where it has none.
+void RepairCharacter(ObjectData& aStats)
+{
+    if (aStats.mLevel >= 1) {
+        return;
+    }
+    aStats.mLevel = 1;
+    for (int* lAttribute :
+         {&aStats.mHealth, &aStats.mEndurance, &aStats.mStrength, &aStats.mDexterity, &aStats.mIntelligence}) {
+        if (*lAttribute < 1) {
+            *lAttribute = kBeginningAttribute;
+        }
+    }
+    if (aStats.mNextLevelExp < 1) {
+        aStats.mNextLevelExp = kBeginningNextLevelExp;
+    }
+}
+
 void RepairStats(ObjectData& aStats)
 {
     RepairLooks(aStats);
@@ -38,11 +68,10 @@ void RepairStats(ObjectData& aStats)
                             &aStats.mIntelligence, &aStats.mBelief, &aStats.mRemainStatValue}) {
         Clamp(*lAttribute, 0, kHighestLevelOrAttribute);
     }
+    RepairCharacter(aStats);
     // A character without health could not live, and the load that one carries is divided by endurance.
-    if (aStats.mLevel > 0) {
-        Clamp(aStats.mHealth, 1);
-        Clamp(aStats.mEndurance, 1);
-    }
+    Clamp(aStats.mHealth, 1);
+    Clamp(aStats.mEndurance, 1);
     for (int* lAmount : {&aStats.mGold, &aStats.mExp, &aStats.mNextLevelExp, &aStats.mAtk, &aStats.mDfn, &aStats.mMaxHp,
                          &aStats.mMaxMp}) {
         Clamp(*lAmount, 0);
@@ -56,11 +85,55 @@ void RepairStats(ObjectData& aStats)
     Clamp(aStats.mInventoryLine, 0, kMostInventoryLines);
 }
 
+// Drops the units of an item beyond its limit, and points the worn items at the rows that they had before.
+void CapItems(SaveData& aSave)
+{
+    struct Kind {
+        bool stacks = false;
+        bool makesRows = false;
+        int units = 0;
+    };
+    std::unordered_map<int, Kind> lKinds;
+    // The new place of each row, -1 for one that goes.
+    std::vector<int> lNewRows;
+    int lRowsKept = 0;
+    std::size_t lKept = 0;
+    for (std::size_t i = 0; i < aSave.mListPlayerHavingItemIndex.size(); ++i) {
+        const int lIndex = aSave.mListPlayerHavingItemIndex[i];
+        auto [lKind, lFirst] = lKinds.try_emplace(lIndex);
+        if (lFirst) {
+            const std::shared_ptr<ItemBase> lItem = ItemDataList::Instance().IndexToItem(lIndex);
+            lKind->second.stacks = lItem->IsStackable();
+            lKind->second.makesRows = lItem->m_eItemType != eITEM_TYPE::NOT_SET;
+        }
+        Kind& lUnits = lKind->second;
+        const bool lKeep = ++lUnits.units <= (lUnits.stacks ? kMostInAStack : kMostOfAnItem) && lKept < kMostUnits;
+        if (lUnits.makesRows && (!lUnits.stacks || lFirst)) {
+            lNewRows.push_back(lKeep ? lRowsKept++ : -1);
+        }
+        if (lKeep) {
+            aSave.mListPlayerHavingItemIndex[lKept] = lIndex;
+            aSave.mListPlayerHavingItemEnchantType[lKept] = aSave.mListPlayerHavingItemEnchantType[i];
+            aSave.mListPlayerHavingItemEnchantLevel[lKept] = aSave.mListPlayerHavingItemEnchantLevel[i];
+            ++lKept;
+        }
+    }
+    aSave.mListPlayerHavingItemIndex.resize(lKept);
+    aSave.mListPlayerHavingItemEnchantType.resize(lKept);
+    aSave.mListPlayerHavingItemEnchantLevel.resize(lKept);
+    for (int& lRow : aSave.mEquipmentItemSlotNumbers) {
+        if (lRow >= 0 && lRow < std::ssize(lNewRows)) {
+            lRow = lNewRows[std::size_t(lRow)];
+        }
+    }
+}
+
 void RepairItems(SaveData& aSave)
 {
     const std::size_t lUnits = aSave.mListPlayerHavingItemIndex.size();
     aSave.mListPlayerHavingItemEnchantType.resize(lUnits, static_cast<int>(eENCHANT_TYPE::NONE));
     aSave.mListPlayerHavingItemEnchantLevel.resize(lUnits, 0);
+    CapItems(aSave);
     for (int& lEnchant : aSave.mListPlayerHavingItemEnchantType) {
         if (lEnchant < 0 || lEnchant >= static_cast<int>(eENCHANT_TYPE::MAX)) {
             lEnchant = static_cast<int>(eENCHANT_TYPE::NONE);
@@ -96,8 +169,12 @@ void RepairSkills(SaveData& aSave)
     Clamp(aSave.mSelectedQuickSkillSlotIndex, -1, std::max(static_cast<int>(aSave.mQuickSkillIndexs.size()) - 1, 0));
 }
 
-void RepairRecords(const LibraryList& aRecords)
+// Play keeps no more than the library and the resurrection allow; the first of them are kept.
+void RepairRecords(LibraryList& aRecords, int aMost)
 {
+    if (std::ssize(aRecords) > aMost) {
+        aRecords.resize(std::size_t(aMost));
+    }
     for (const std::shared_ptr<LibraryData>& lRecord : aRecords) {
         RepairLooks(*lRecord);
         Clamp(lRecord->mResultFame, 0);
@@ -133,9 +210,19 @@ void RepairSaveData(SaveData& aSaveData)
     RepairItems(aSaveData);
     RepairEquipment(aSaveData);
     RepairSkills(aSaveData);
-    RepairRecords(aSaveData.mListLibraryData);
-    RepairRecords(aSaveData.mRealTimeSpwanObjectData);
+    RepairRecords(aSaveData.mListLibraryData, Library::CONST_MAX_COUNT);
+    RepairRecords(aSaveData.mRealTimeSpwanObjectData, Library::CONST_REBORN_MAX_COUNT);
     RepairProgress(aSaveData);
+}
+
+const Node::ListLimits& ListsOfRecordsAsPlayKeepsThem()
+{
+    static const Node::ListLimits lLimits{{"mListPlayerHavingItemIndex", kMostUnits},
+                                          {"mListPlayerHavingItemEnchantType", kMostUnits},
+                                          {"mListPlayerHavingItemEnchantLevel", kMostUnits},
+                                          {"mListLibraryData", Library::CONST_MAX_COUNT},
+                                          {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT}};
+    return lLimits;
 }
 
 } // namespace tumble

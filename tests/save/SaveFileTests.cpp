@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sched.h>
 #include <sys/mount.h>
@@ -207,6 +208,16 @@ TEST_F(SaveFile, AFileThatCannotBeDecodedIsKeptAsideAndCountsAsNone)
     for (std::size_t i = 0; i < lBroken.size(); ++i) {
         EXPECT_EQ(Files::Read(Format("{0}.unreadable-{1}", Path(), i + 1)), lBroken[i]);
     }
+
+    // A file larger than any save, of zeros that take no room on the disk.
+    const std::size_t lLarge = Files::kMostBytes + 1;
+    Files::Write(Path(), "");
+    ASSERT_EQ(truncate(Path().c_str(), off_t(lLarge)), 0);
+    EXPECT_FALSE(Slots().LoadPlayData());
+    EXPECT_EQ(TakeErrors(), 1);
+    struct stat lAside {};
+    ASSERT_EQ(stat(Format("{0}.unreadable-{1}", Path(), lBroken.size() + 1).c_str(), &lAside), 0);
+    EXPECT_EQ(std::size_t(lAside.st_size), lLarge);
 }
 
 TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)
@@ -236,6 +247,92 @@ TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)
     EXPECT_EQ(lSave.mWayPointData.at(0).mState, eCAMP_STATE::No_Burn);
     // A file from before the flag is in the middle of a life.
     EXPECT_FALSE(lSave.mIsNewLife);
+}
+
+// Such a slot is no play's, but an edit's, a damaged disk's or another version's: what it holds is played on.
+TEST_F(SaveFile, ASlotWithoutACharacterKeepsAllItHoldsWithALevel1Character)
+{
+    Slots().SetGold(777);
+    Slots().SavePlayData();
+    const Node lSaved = Node::ParseJson(Json(), "slot");
+    const std::vector<int> lUnits = Slot().mListPlayerHavingItemIndex;
+    const auto lWithStats = [&](const std::function<void(Node&)>& aChange) {
+        Node lStats = lSaved["mObjectData"];
+        aChange(lStats);
+        Node lRecord = lSaved;
+        lRecord.Set("mObjectData", lStats);
+        return PlayerDataManager::Encrypt(lRecord.ToJson());
+    };
+    Node lWithoutStats = lSaved;
+    lWithoutStats.Remove("mObjectData");
+    const std::tuple<const char*, std::string, int> lCases[] = {
+        {"no level", lWithStats([](Node& aStats) { aStats.Remove("mLevel"); }), 777},
+        {"a level of null", lWithStats([](Node& aStats) { aStats.Set("mLevel", Node()); }), 777},
+        {"level 0", lWithStats([](Node& aStats) { aStats.Set("mLevel", Node::Integer(0)); }), 777},
+        {"level -3", lWithStats([](Node& aStats) { aStats.Set("mLevel", Node::Integer(-3)); }), 777},
+        {"no character", PlayerDataManager::Encrypt(lWithoutStats.ToJson()), 0},
+        {"a character of null", lWithStats([](Node& aStats) { aStats = Node(); }), 0},
+    };
+    for (const auto& [lWhat, lFile, lGold] : lCases) {
+        SCOPED_TRACE(lWhat);
+        Files::Write(Path(), lFile);
+        RestartGame();
+        Slots().InGamePlayDataInit();
+        const ObjectData& lStats = Slot().mObjectData;
+        EXPECT_EQ(std::tuple(lStats.mLevel, lStats.mGold), std::tuple(1, lGold));
+        EXPECT_GE(std::min({lStats.mHealth, lStats.mEndurance, lStats.mStrength, lStats.mNextLevelExp}), 1);
+        EXPECT_EQ(Slot().mListPlayerHavingItemIndex, lUnits);
+        EXPECT_EQ(EventUtility::Instance().mListLibraryData.size(), 1U);
+        EXPECT_EQ(Slots().LoadWayPoint("MainGameScene", 2), eCAMP_STATE::Burn);
+    }
+
+    RestartGame();
+    Slots().DefaultSetting();
+    Slots().SetDecryptedJsonStringToCurrnetSaveData(std::get<1>(lCases[2]));
+    ASSERT_TRUE(Slots().LoadPlayData()) << "a cloud copy of level 0";
+    EXPECT_EQ(std::tuple(Slots().GetLevel(), Slots().GetGold(), Slot().mListPlayerHavingItemIndex),
+              std::tuple(1, 777, lUnits));
+}
+
+// Play refuses a run with 40 records in the library and a resurrection with 10 reborn; an item is capped too.
+TEST_F(SaveFile, ListsThatPlayKeepsShortAreCutToItsLengthsOnLoading)
+{
+    constexpr int kMany = 20000;
+    LibraryList lRecords;
+    for (int i = 0; i < kMany / 10; ++i) {
+        lRecords.push_back(std::make_shared<LibraryData>());
+        lRecords.back()->mIndex = i;
+    }
+    EventUtility::Instance().mListLibraryData = lRecords;
+    CommonObjectUtility::Instance().mRealTimeSpwanObjectData = lRecords;
+    Slot().ClearItems();
+    for (const auto& [lIndex, lUnits] : {std::pair(1000, kMany), std::pair(0, 150), std::pair(525, 1)}) {
+        for (int i = 0; i < lUnits; ++i) {
+            Slot().AddItemUnit(lIndex, 3, 0);
+        }
+    }
+    // The hat is the 152nd row, behind a stack and 150 hoes.
+    Slots().SetEquipmentSlotNumbers({151, -1, 1, -1, -1, -1, -1, -1});
+    Slots().SavePlayData();
+
+    RestartGame();
+    ASSERT_TRUE(Slots().LoadPlayData());
+    const std::vector<int> lRows = Slot().GetInventoryRows();
+    EXPECT_EQ(std::ranges::count(Slot().mListPlayerHavingItemIndex, 1000), 9999);
+    EXPECT_EQ(std::ranges::count(lRows, 0), 99);
+    EXPECT_EQ(Slot().mListPlayerHavingItemEnchantType.size(), Slot().mListPlayerHavingItemIndex.size());
+    EXPECT_EQ(Slot().mEquipmentItemSlotNumbers, (EquipmentNumbers{100, -1, 1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(Slot().mEquipmentItemIndexData, (EquipmentNumbers{525, -1, 0, -1, -1, -1, -1, -1}));
+    const auto lIndexes = [](const LibraryList& aRecords) {
+        std::vector<int> lFound;
+        for (const std::shared_ptr<LibraryData>& lRecord : aRecords) {
+            lFound.push_back(lRecord->mIndex);
+        }
+        return lFound;
+    };
+    EXPECT_EQ(lIndexes(EventUtility::Instance().mListLibraryData), lIndexes({lRecords.begin(), lRecords.begin() + 40}));
+    EXPECT_EQ(lIndexes(CommonObjectUtility::Instance().mRealTimeSpwanObjectData),
+              lIndexes({lRecords.begin(), lRecords.begin() + 10}));
 }
 
 TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)

@@ -69,6 +69,30 @@ bool IsFolder(const std::string& aPath)
     return stat(aPath.c_str(), &lStatus) == 0 && S_ISDIR(lStatus.st_mode);
 }
 
+bool IsPipe(const std::string& aPath)
+{
+    struct stat lStatus {};
+    return lstat(aPath.c_str(), &lStatus) == 0 && S_ISFIFO(lStatus.st_mode);
+}
+
+void PutFolder(const std::string& aPath)
+{
+    Files::Remove(aPath);
+    mkdir(aPath.c_str(), 0700);
+    Files::Write(aPath + "/notes", "mine");
+}
+
+bool IsFolderWithNotes(const std::string& aPath)
+{
+    return IsFolder(aPath) && Files::Read(aPath + "/notes") == "mine";
+}
+
+void RemoveFolder(const std::string& aPath)
+{
+    Files::Remove(aPath + "/notes");
+    rmdir(aPath.c_str());
+}
+
 class UnreadableFile : public PlayTest {
 protected:
     UnreadableFile()
@@ -81,18 +105,31 @@ protected:
 
     static std::string Path() { return PlayerDataManager::GetPath(0); }
 
-    // From the logo, where the player is told, through the title, which has nothing to go on from, and the tale to
-    // the royal road, then to a camp and through a life with its journal: every one of them saves when it can.
-    void PlayEverythingThatSaves()
+    // At the logo the player is told, within the logo's first five seconds, and the title follows as without a word.
+    void RestartAndBeTold(const std::string& aText)
     {
-        Play("restart\nsee \"cannot be read\" 300");
+        Play("restart\nsee \"" + aText + "\" 300\nexpect scene == LogoScene");
         Step("agree");
-        Play("await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START");
+        Play("until scene == TitleScene 300");
+    }
+
+    // The tale, which makes a new character, to the royal road.
+    void BeginANewGame()
+    {
+        Play("await TitleControl.GAME_START\nuntil idle == true\nsee Begin 1\ntap TitleControl.GAME_START");
         Play("until scene == TutorialScene");
         for (int i = 0; i < 6; ++i) {
             Step("read-box");
         }
         Play("until scene == MainGameScene\nuntil idle == true\nawait Right\nexpect player.gold == 100");
+    }
+
+    // From the logo, where the player is told, through the title, which has nothing to go on from, and the tale to
+    // the royal road, then to a camp and through a life with its journal: every one of them saves when it can.
+    void PlayEverythingThatSaves()
+    {
+        RestartAndBeTold("cannot be read");
+        BeginANewGame();
         // The new character is played, and each of these saves in vain.
         const Vec3 lCamp = World::FindFirst<WayPointCampObject>()->GetEntity().GetPosition();
         Play(Format("place {0} {1}\nawait Event\ntap Event\nframes 150\nawait Right", lCamp.x, lCamp.y + 0.3F));
@@ -108,16 +145,31 @@ protected:
 TEST_F(UnreadableFile, IsLeftAsItIsAndNotWrittenOverAndThePlayerIsTold)
 {
     const Obstacle lObstacles[] = {
-        {"a folder where the file should be",
+        {"a folder where the file should be", PutFolder, IsFolderWithNotes,
+         [this](const std::string& aPath) {
+             RemoveFolder(aPath);
+             Files::Write(aPath, m_strSaved);
+         }},
+        // Opened for reading, it would wait for a writer for good.
+        {"a pipe",
          [](const std::string& aPath) {
              Files::Remove(aPath);
-             mkdir(aPath.c_str(), 0700);
-             Files::Write(aPath + "/notes", "mine");
+             mkfifo(aPath.c_str(), 0600);
          },
-         [](const std::string& aPath) { return IsFolder(aPath) && Files::Read(aPath + "/notes") == "mine"; },
+         IsPipe,
          [this](const std::string& aPath) {
-             Files::Remove(aPath + "/notes");
-             rmdir(aPath.c_str());
+             Files::Remove(aPath);
+             Files::Write(aPath, m_strSaved);
+         }},
+        // Read, it would never end.
+        {"a link to /dev/zero",
+         [](const std::string& aPath) {
+             Files::Remove(aPath);
+             symlink("/dev/zero", aPath.c_str());
+         },
+         [](const std::string& aPath) { return LinkTarget(aPath) == "/dev/zero"; },
+         [this](const std::string& aPath) {
+             Files::Remove(aPath);
              Files::Write(aPath, m_strSaved);
          }},
         {"a file that nobody may read", [](const std::string& aPath) { chmod(aPath.c_str(), 0); },
@@ -159,6 +211,83 @@ TEST_F(UnreadableFile, IsLeftAsItIsAndNotWrittenOverAndThePlayerIsTold)
         Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
         EXPECT_EQ(Play("state player.gold")["state"].AsInt(), m_nSavedGold) << "the file as it was saved";
     }
+}
+
+TEST_F(UnreadableFile, ADamagedFileIsSetAsideWholeAndThePlayerToldUnderWhatName)
+{
+    const std::string lDamaged = Files::Read(Path()).value().substr(0, 100);
+    Files::Write(Path(), lDamaged);
+    RestartAndBeTold("kept whole in the data folder as SaveData00.dat.unreadable-1, and a new game begins");
+    Log::ResetErrors();
+    EXPECT_EQ(Files::Read(Path() + ".unreadable-1"), lDamaged);
+    BeginANewGame();
+
+    // Damaged after the logo read it, the game read then goes on, and the word outlasts the title.
+    Step("reload");
+    Files::Write(Path(), Files::Read(Path()).value().substr(0, 100));
+    Play("see Continue 1\ntap TitleControl.GAME_START\nuntil scene == MainGameScene");
+    Play("see \"SaveData00.dat.unreadable-2. The game in play goes on\" 60");
+    Step("agree");
+    Log::ResetErrors();
+    Play("until idle == true\nexpect player.gold == 100");
+    EXPECT_TRUE(PlayerDataManager::Instance().IsExistSaveData());
+}
+
+// The player was asked to take away what holds the slot, and may do so while playing.
+TEST_F(UnreadableFile, IsHeldOnlyWhileItStandsAndAFileThatTurnsUpMeanwhileIsNotWrittenOver)
+{
+    const std::string lSaved = Files::Read(Path()).value();
+    PutFolder(Path());
+    RestartAndBeTold("cannot be read");
+    Log::ResetErrors();
+    BeginANewGame();
+    EXPECT_TRUE(IsFolderWithNotes(Path()));
+
+    // Nor is it taken in under the player's feet, on the way to the world map which reads the slot: the next start
+    // reads it.
+    RemoveFolder(Path());
+    Files::Write(Path(), lSaved);
+    Play("gold 50\nhold Left\nuntil player.x < 11.4 300\nrelease Left\nawait Event 60\ntap Event");
+    Step("read-box");
+    Play("until scene == WorldMapScene\nuntil idle == true");
+    EXPECT_EQ(Files::Read(Path()), lSaved);
+    EXPECT_EQ(PlayerDataManager::Instance().GetGold(), 150);
+
+    Files::Remove(Path());
+    Play("await WorldMapInputBase.GotoTravelOrEnter\ntap WorldMapInputBase.GotoTravelOrEnter");
+    Step("agree");
+    Play("until scene == LandOfResistance\nuntil idle == true");
+    Step("reload");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
+    EXPECT_EQ(Play("state player.gold")["state"].AsInt(), 150) << "the game played since, saved once the way was free";
+}
+
+TEST_F(UnreadableFile, ErasingWhatCannotBeErasedSaysSoAndErasesNothing)
+{
+    PutFolder(Path());
+    RestartAndBeTold("cannot be read");
+    Log::ResetErrors();
+    Play(R"(await TitleControl.GAME_SETTING
+            until idle == true
+            tap TitleControl.GAME_SETTING
+            await SettingPopup.OnGoToMain
+            tap SettingPopup.OnGoToMain
+            await InputField
+            tap InputField
+            type "Erase Each Record Of Saves")");
+    Step("agree");
+    Play("see \"SaveData00.dat in the data folder cannot be removed. Nothing was erased.\" 60");
+    Step("agree");
+    Play("tap SettingPopup.OnClose\nopen DataLoadMenu\nawait Slot0\ntap DataLoadMenu.OnDeleteDataPopup\nawait "
+         "InputField");
+    Play("tap InputField\ntype \"Erase Each Record Of Saves\"");
+    Step("agree");
+    Play("see \"cannot be removed\" 60");
+    Step("agree");
+    EXPECT_EQ(Log::ErrorCount(), 2);
+    Log::ResetErrors();
+    EXPECT_TRUE(IsFolderWithNotes(Path()));
+    EXPECT_EQ(Play("texts")["texts"].ToJson().find("Wiped clean"), std::string::npos);
 }
 
 } // namespace

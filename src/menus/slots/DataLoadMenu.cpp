@@ -6,6 +6,7 @@
 #include "menus/slots/DataSlot.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
@@ -95,7 +96,8 @@ void DataLoadMenu::OnDeleteDataPopup()
     if (!MakeSelectedSlotCurrent()) {
         return;
     }
-    if (!PlayerDataManager::Instance().IsExistSaveData()) {
+    // A file that could not be read may be erased too.
+    if (!Files::Exists(PlayerDataManager::GetPath(m_LastSelectedSlot->m_nSlotNumber))) {
         TellPlayer(ConstString("DoNotHaveData"), GameTime::Running);
         return;
     }
@@ -104,12 +106,14 @@ void DataLoadMenu::OnDeleteDataPopup()
     UiObjectUtility::Instance().OpenYesOrNoPopup(lQuestion, "OK", "NO", eEVENT::DELETE_DATA_SLOT, true, {}, false);
 }
 
-void DataLoadMenu::DeleteSelectData()
+bool DataLoadMenu::DeleteSelectData()
 {
-    if (MakeSelectedSlotCurrent()) {
-        PlayerDataManager::Instance().DeleteSaveFile(m_LastSelectedSlot->m_nSlotNumber);
-        Refill();
+    if (!MakeSelectedSlotCurrent()) {
+        return true;
     }
+    const bool lDeleted = PlayerDataManager::Instance().TryDeleteSaveFile(m_LastSelectedSlot->m_nSlotNumber);
+    Refill();
+    return lDeleted;
 }
 
 void DataLoadMenu::OnClose()

@@ -15,7 +15,8 @@ public:
     void SetDataSlot();
     void DoDataLoad();
     void OnDeleteDataPopup();
-    void DeleteSelectData();
+    // False when the file could not be deleted, which the player has been told.
+    bool DeleteSelectData();
     void OnClose();
 
     void OnFadeInStart() override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,8 +35,11 @@ public:
     static Node List();
     static Node Map();
 
+    // The most items that a list under a key keeps, by the key; its other items are read and dropped.
+    using ListLimits = std::map<std::string, std::size_t, std::less<>>;
+
     static Node ParseYaml(const std::string& aText, std::string_view aFile);
-    static Node ParseJson(std::string_view aText, std::string_view aFile);
+    static Node ParseJson(std::string_view aText, std::string_view aFile, const ListLimits& aMostItems = {});
     // On one line, without blanks.
     std::string ToJson() const;
 

@@ -1,6 +1,7 @@
 #include "platform/content/Node.h"
 
 #include <fmt/core.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
@@ -84,26 +85,109 @@ Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aD
     return lNode.PlaceAt(aFile, aLine);
 }
 
-Node FromJsonValue(const Json& aJson, std::string_view aFile)
-{
-    Node lNode;
-    if (aJson.is_string()) {
-        lNode = Node::Text(aJson.get<std::string>());
-    } else if (aJson.is_array()) {
-        lNode = Node::List();
-        for (const Json& lItem : aJson) {
-            lNode.Append(FromJsonValue(lItem, aFile));
-        }
-    } else if (aJson.is_object()) {
-        lNode = Node::Map();
-        for (const auto& [lKey, lValue] : aJson.items()) {
-            lNode.Set(lKey, FromJsonValue(lValue, aFile));
-        }
-    } else if (!aJson.is_null()) {
-        lNode = Node::Scalar(aJson.dump());
+// Builds the nodes from the parser's events, without a document of the parser's own in between. (A parser that
+// builds its own document and is given a hook looks through the whole of a list each time an object in it ends: a
+// list of 100,000 objects took some ten seconds.)
+class NodeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    NodeBuilder(std::string_view aFile, const Node::ListLimits& aMostItems) : m_File(aFile), m_MostItems(aMostItems) {}
+
+    Node Take() { return std::move(m_Root); }
+
+    bool null() override { return Put(Node()); }
+    bool boolean(bool aValue) override { return Put(Node::Scalar(aValue ? "true" : "false")); }
+    bool number_integer(number_integer_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
+    bool number_unsigned(number_unsigned_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
+    // As the parser itself writes the number, which is not always as the text had it ("1e39" is "1e+39").
+    bool number_float(number_float_t aValue, const string_t& /*aText*/) override
+    {
+        return Put(Node::Scalar(Json(aValue).dump()));
     }
-    return lNode.PlaceAt(aFile, 0);
-}
+    bool string(string_t& aText) override { return Put(Node::Text(std::move(aText))); }
+    bool binary(binary_t& /*aBytes*/) override { return Put(Node()); }
+    bool key(string_t& aKey) override
+    {
+        m_Open.back().key = std::move(aKey);
+        return true;
+    }
+    bool start_object(std::size_t /*aCount*/) override { return Open(Node::Map()); }
+    bool start_array(std::size_t /*aCount*/) override { return Open(Node::List()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t /*aAt*/, const std::string& /*aToken*/,
+                     const nlohmann::detail::exception& aError) override
+    {
+        Node().PlaceAt(m_File, 0).Fail(aError.what());
+    }
+
+private:
+    struct Container {
+        Node node;
+        // The key of the value being read, in a map.
+        std::string key;
+        std::size_t mostItems = std::numeric_limits<std::size_t>::max();
+        bool kept = true;
+    };
+
+    // Whether a value read now has a place: not in a list that is full, nor anywhere inside a value that has none.
+    bool HasPlace() const
+    {
+        if (m_Open.empty()) {
+            return true;
+        }
+        const Container& lParent = m_Open.back();
+        return lParent.kept && (lParent.node.IsMap() || lParent.node.Items().size() < lParent.mostItems);
+    }
+
+    bool Put(Node aValue)
+    {
+        if (HasPlace()) {
+            Attach(std::move(aValue.PlaceAt(m_File, 0)));
+        }
+        return true;
+    }
+
+    void Attach(Node aValue)
+    {
+        if (m_Open.empty()) {
+            m_Root = std::move(aValue);
+        } else if (Container& lParent = m_Open.back(); lParent.node.IsMap()) {
+            lParent.node.Set(lParent.key, std::move(aValue));
+        } else {
+            lParent.node.Append(std::move(aValue));
+        }
+    }
+
+    bool Open(Node aContainer)
+    {
+        if (m_Open.size() >= kDeepest) {
+            Node().PlaceAt(m_File, 0).Fail("nested too deeply");
+        }
+        Container lOpen{.node = std::move(aContainer), .kept = HasPlace()};
+        if (!m_Open.empty() && m_Open.back().node.IsMap() && lOpen.node.IsList()) {
+            if (const auto lMost = m_MostItems.find(m_Open.back().key); lMost != m_MostItems.end()) {
+                lOpen.mostItems = lMost->second;
+            }
+        }
+        m_Open.push_back(std::move(lOpen));
+        return true;
+    }
+
+    bool Close()
+    {
+        Container lDone = std::move(m_Open.back());
+        m_Open.pop_back();
+        if (lDone.kept) {
+            Attach(std::move(lDone.node.PlaceAt(m_File, 0)));
+        }
+        return true;
+    }
+
+    std::string_view m_File;
+    const Node::ListLimits& m_MostItems;
+    std::vector<Container> m_Open;
+    Node m_Root;
+};
 
 void WriteJsonText(const std::string& aText, std::string& aOut)
 {
@@ -153,19 +237,15 @@ Node Node::ParseYaml(const std::string& aText, std::string_view aFile)
     }
 }
 
-Node Node::ParseJson(std::string_view aText, std::string_view aFile)
+Node Node::ParseJson(std::string_view aText, std::string_view aFile, const ListLimits& aMostItems)
 {
-    const auto lLimitDepth = [&](int aDepth, Json::parse_event_t /*aEvent*/, const Json& /*aValue*/) {
-        if (aDepth > kDeepest) {
-            Node().PlaceAt(aFile, 0).Fail("nested too deeply");
-        }
-        return true;
-    };
+    NodeBuilder lBuilder(aFile, aMostItems);
     try {
-        return FromJsonValue(Json::parse(aText, lLimitDepth), aFile);
+        Json::sax_parse(aText, &lBuilder);
     } catch (const Json::exception& lError) {
         Node().PlaceAt(aFile, 0).Fail(lError.what());
     }
+    return lBuilder.Take();
 }
 
 std::string Node::ToJson() const

@@ -75,8 +75,51 @@ std::string EncodeBase64(std::string_view aBytes)
     return lText;
 }
 
+namespace {
+
+// The text that EncodeBase64 writes, decoded by a table; anything else is left to the library, whose decoder takes
+// the same time for every character and so, on a large file, takes most of the load.
+std::optional<std::string> DecodePlainBase64(std::string_view aText)
+{
+    static const std::array<signed char, 256> kValues = [] {
+        std::array<signed char, 256> lValues{};
+        lValues.fill(-1);
+        constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (std::size_t i = 0; i < kDigits.size(); ++i) {
+            lValues[static_cast<unsigned char>(kDigits[i])] = static_cast<signed char>(i);
+        }
+        return lValues;
+    }();
+    const std::size_t lPadding = aText.ends_with("==") ? 2 : aText.ends_with('=') ? 1 : 0;
+    if (aText.empty() || aText.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    std::string lBytes;
+    lBytes.reserve(aText.size() / 4 * 3);
+    for (std::size_t lAt = 0; lAt < aText.size(); lAt += 4) {
+        unsigned lGroup = 0;
+        const std::size_t lDigits = lAt + 4 == aText.size() ? 4 - lPadding : 4;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const signed char lValue = i < lDigits ? kValues[static_cast<unsigned char>(aText[lAt + i])] : 0;
+            if (lValue < 0) {
+                return std::nullopt;
+            }
+            lGroup = lGroup << 6 | unsigned(lValue);
+        }
+        for (std::size_t i = 0; i + 1 < lDigits; ++i) {
+            lBytes += char(lGroup >> (16 - 8 * i) & 0xFF);
+        }
+    }
+    return lBytes;
+}
+
+} // namespace
+
 std::optional<std::string> DecodeBase64(std::string_view aText)
 {
+    if (std::optional<std::string> lPlain = DecodePlainBase64(aText)) {
+        return lPlain;
+    }
     std::string lBytes(aText.size(), '\0');
     std::size_t lLength = 0;
     if (mbedtls_base64_decode(RoomOf(lBytes), lBytes.size(), &lLength, BytesOf(aText), aText.size()) != 0) {

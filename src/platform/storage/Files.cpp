@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -51,10 +52,17 @@ public:
     bool IsOpen() const { return m_nFile >= 0; }
     bool Flush() const { return IsOpen() && fsync(m_nFile) == 0; }
 
-    bool ReadAll(std::string& aContents) const
+    bool IsRegularFile() const
+    {
+        struct stat lStatus {};
+        return fstat(m_nFile, &lStatus) == 0 && S_ISREG(lStatus.st_mode);
+    }
+
+    // Stops once the contents have grown past aMostBytes.
+    bool ReadAll(std::string& aContents, std::size_t aMostBytes) const
     {
         std::array<char, 1 << 16> lBlock;
-        for (;;) {
+        while (aContents.size() <= aMostBytes) {
             const ssize_t lCount = read(m_nFile, lBlock.data(), lBlock.size());
             if (lCount > 0) {
                 aContents.append(lBlock.data(), std::size_t(lCount));
@@ -62,6 +70,7 @@ public:
                 return lCount == 0;
             }
         }
+        return true;
     }
 
     bool WriteAll(std::string_view aContents) const
@@ -88,15 +97,26 @@ bool Files::Exists(const std::string& aPath)
     return access(aPath.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::Read(const std::string& aPath)
+// Opening does not wait: a pipe would wait for a writer, for good. Whatever is not a file is refused before a byte is
+// read, since a device such as /dev/zero never ends, and the limit holds also for a file that grows while it is read.
+std::optional<std::string> Files::Read(const std::string& aPath, std::size_t aMostBytes)
 {
-    const OpenFile lFile(aPath, O_RDONLY);
+    const OpenFile lFile(aPath, O_RDONLY | O_NONBLOCK);
     if (!lFile.IsOpen() && errno == ENOENT) {
         return std::nullopt;
     }
-    std::string lContents;
-    if (!lFile.IsOpen() || !lFile.ReadAll(lContents)) {
+    if (!lFile.IsOpen()) {
         FailOn("read", aPath, errno);
+    }
+    if (!lFile.IsRegularFile()) {
+        Fail(Format("cannot read {0}: it is not a file", aPath));
+    }
+    std::string lContents;
+    if (!lFile.ReadAll(lContents, aMostBytes)) {
+        FailOn("read", aPath, errno);
+    }
+    if (lContents.size() > aMostBytes) {
+        throw TooLarge(Format("{0} holds more than {1} bytes", aPath, aMostBytes));
     }
     return lContents;
 }

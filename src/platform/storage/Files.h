@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,9 +21,20 @@ private:
 // Files of the user's own. Each operation that cannot do its work throws a FileError naming the file.
 class Files {
 public:
+    // What a reader takes unless it says otherwise: far more than any file of ours, and little enough to hold.
+    static constexpr std::size_t kMostBytes = std::size_t(64) << 20;
+
+    // A file larger than its reader takes.
+    class TooLarge : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     static bool Exists(const std::string& aPath);
-    // Nothing when there is no such file.
-    static std::optional<std::string> Read(const std::string& aPath);
+    // Nothing when there is no such file. Only a regular file is read, or one that a link leads to: a pipe, a device
+    // or a folder in its place throws at once, without waiting for a writer or reading without end. A file of more
+    // than aMostBytes throws TooLarge.
+    static std::optional<std::string> Read(const std::string& aPath, std::size_t aMostBytes = kMostBytes);
     // Replaces the file whole or not at all, also across a crash or a power cut, and also while other processes
     // write it: each write drafts into a file of its own.
     static void Write(const std::string& aPath, std::string_view aContents);

@@ -2,6 +2,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 #include "platform/objects/TypeBuilder.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
@@ -18,7 +19,7 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
 // Over a file that could not be read the game goes on unsaved, as the player has been told.
 void PlayerDataManager::SaveTargetFile()
 {
-    if (m_bFileHeld.at(mCurrentSlotNumber)) {
+    if (!MayWriteSlot(mCurrentSlotNumber)) {
         return;
     }
     const std::string lJson = DataToJson(GetCurrentSaveData());
@@ -35,7 +36,7 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
-    if (Instance().m_bFileHeld.at(aSlotNumber)) {
+    if (!Instance().MayWriteSlot(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
     if (Instance().IsDataFolderTakenElsewhere()) {
@@ -44,9 +45,15 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
 
+// A file of that size is no save of play's, and is damaged as much as one that cannot be decoded.
 std::string PlayerDataManager::LoadFile(int aSlotNumber)
 {
-    std::optional<std::string> lText = Files::Read(GetPath(aSlotNumber));
+    std::optional<std::string> lText;
+    try {
+        lText = Files::Read(GetPath(aSlotNumber));
+    } catch (const Files::TooLarge& lError) {
+        throw ContentError(lError.what());
+    }
     if (!lText) {
         Fail("there is no " + GetPath(aSlotNumber));
     }
@@ -117,7 +124,8 @@ std::string PlayerDataManager::DataToJson(const SaveData& aSaveData)
 
 SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
 {
-    const Node lJson = Node::ParseJson(aJsonData, "save");
+    // What the repair would drop of the lists that play keeps short is not built in the first place.
+    const Node lJson = Node::ParseJson(aJsonData, "save", ListsOfRecordsAsPlayKeepsThem());
     if (!lJson.IsMap()) {
         throw ContentError("it holds no save record");
     }

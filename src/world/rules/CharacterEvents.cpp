@@ -102,7 +102,10 @@ void EventUtility::ResetData()
 void EventUtility::ClearSaveDatas()
 {
     PlayerDataManager& lSave = PlayerDataManager::Instance();
-    lSave.DeleteSaveFile(lSave.mCurrentSlotNumber);
+    // Then nothing is erased.
+    if (!lSave.TryDeleteSaveFile(lSave.mCurrentSlotNumber)) {
+        return;
+    }
     Preferences::RemoveAll();
     Preferences::Save();
     ForgetUnsavedSlot();
@@ -123,11 +126,11 @@ void EventUtility::ForgetUnsavedSlot()
 
 void EventUtility::DeleteDataSlot() const
 {
-    const bool lConfirmed = IsResetCodeTyped();
-    if (lConfirmed) {
-        UiObjectUtility::Instance().mCurrentDataLoadMenu->DeleteSelectData();
+    if (!IsResetCodeTyped()) {
+        TellPlayer(ConstString("DoNotMatchCode"), GameTime::Running);
+    } else if (UiObjectUtility::Instance().mCurrentDataLoadMenu->DeleteSelectData()) {
+        TellPlayer(ConstString("DataDeleteSuccess"), GameTime::Running);
     }
-    TellPlayer(ConstString(lConfirmed ? "DataDeleteSuccess" : "DoNotMatchCode"), GameTime::Running);
 }
 
 } // namespace tumble

@@ -53,5 +53,15 @@ TEST(Strings, JsonKeepsItsOrderAndRefusesEndlessNesting)
     EXPECT_THROW(Node::ParseJson(std::string(100000, '[') + std::string(100000, ']'), "test"), ContentError);
 }
 
+TEST(Strings, AJsonListKeepsAsManyItemsAsItsReaderTakes)
+{
+    const std::string lText = R"({"few":[{"a":[1,2,3]},[4],{"b":{"c":5}},6],"other":[1,2,3],"x":{"few":[7,8,9]}})";
+    EXPECT_EQ(Node::ParseJson(lText, "test", {{"few", 2}, {"unused", 0}}).ToJson(),
+              R"({"few":[{"a":[1,2,3]},[4]],"other":[1,2,3],"x":{"few":[7,8]}})");
+    EXPECT_EQ(Node::ParseJson(lText, "test", {{"few", 0}}).ToJson(), R"({"few":[],"other":[1,2,3],"x":{"few":[]}})");
+    EXPECT_THROW(Node::ParseJson(R"({"few":[1,2,3,[}])", "test", {{"few", 1}}), ContentError)
+        << "what is dropped must still be sound";
+}
+
 } // namespace
 } // namespace tumble
