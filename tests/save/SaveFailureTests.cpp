@@ -100,9 +100,8 @@ protected:
 // player gained stays, and it is in the file once saving works again.
 TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
 {
-    if (!IsMounted()) {
-        GTEST_SKIP() << "mounting a memory disk takes root";
-    }
+    // Mounting a memory disk takes root, as CI has.
+    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
     Step("new-game");
     (this->*GetParam().put)();
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");

@@ -166,9 +166,7 @@ TEST_F(Storage, PreferencesThatCannotBeKeptAreTriedAgainAtEveryChange)
           {"a read-only disk", &SmallDisk::MakeReadOnly, &SmallDisk::MakeWritable, Cause::NotAllowed}}) {
         SCOPED_TRACE(lWhat);
         const SmallDisk lDisk(Files::InDataDir(lWhat));
-        if (!lDisk.IsMounted()) {
-            GTEST_SKIP() << "no memory disk could be mounted";
-        }
+        ASSERT_TRUE(lDisk.IsMounted()) << "no memory disk could be mounted: that takes root";
         Device::Get().dataDir = Files::InDataDir(lWhat);
         Restart();
         Preferences::SetInt("before", 1);
