@@ -15,6 +15,8 @@ namespace {
 
 using namespace tumble::bake;
 
+constexpr int kLowestRate = 100;
+
 struct Wave {
     int channels = 0;
     int rate = 0;
@@ -38,7 +40,7 @@ Wave ReadWave(const Path& aFile)
 {
     const std::string lBytes = ReadFile(aFile);
     const std::string_view lView(lBytes);
-    if (!lView.starts_with("RIFF") || lView.substr(8, 4) != "WAVE") {
+    if (lView.size() < 12 || !lView.starts_with("RIFF") || lView.substr(8, 4) != "WAVE") {
         throw std::runtime_error(fmt::format("{} is not a WAV file", aFile.string()));
     }
     Wave lWave;
@@ -57,6 +59,11 @@ Wave ReadWave(const Path& aFile)
         } else if (lName == "data") {
             if (lWave.channels <= 0 || lWave.rate <= 0) {
                 throw std::runtime_error(fmt::format("{} gives no format before its samples", aFile.string()));
+            }
+            // The meter moves on in steps of a hundredth of a second, so it needs a frame in each.
+            if (lWave.rate < kLowestRate) {
+                throw std::runtime_error(fmt::format("{} has {} frames a second, and the meter needs at least {}",
+                                                     aFile.string(), lWave.rate, kLowestRate));
             }
             lSize = lSize == 0 || lStart + lSize > lView.size() ? lView.size() - lStart : lSize;
             if (lIsFloat && lBits == 32) {
