@@ -46,5 +46,15 @@ TEST_F(SoundLevels, AtTheFirstVolumesTunesAreHeardAsOnAPhoneAndEffectsSitWithThe
     EXPECT_GE(lEffects[lEffects.size() / 2], kHeard - 6);
 }
 
+// Below 100 frames a second there is no 10 ms step: the measure refuses such a rate rather than step by nothing.
+TEST(Loudness, ARateTooLowToStepThroughIsRefused)
+{
+    const std::vector<float> lSamples(200, 0.5F);
+    for (const int lRate : {99, 50, 16}) {
+        EXPECT_THROW(bake::MeasureLoudness(lSamples, 1, lRate), std::runtime_error) << lRate;
+    }
+    EXPECT_NO_THROW(bake::MeasureLoudness(lSamples, 1, 100));
+}
+
 } // namespace
 } // namespace tumble

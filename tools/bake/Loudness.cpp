@@ -26,7 +26,8 @@ Loudness MeasureLoudness(std::span<const float> aSamples, int aChannels, int aRa
         ebur128_init(unsigned(aChannels), unsigned(aRate),
                      EBUR128_MODE_I | EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK),
         [](ebur128_state* aState) { ebur128_destroy(&aState); });
-    if (!lState || aSamples.size() % std::size_t(aChannels) != 0) {
+    // Below 100 frames a second there is no 10 ms step to measure in.
+    if (!lState || aRate < 100 || aSamples.size() % std::size_t(aChannels) != 0) {
         throw std::runtime_error("these samples cannot be measured");
     }
     Loudness lLoudness{.integrated = -HUGE_VAL, .momentary = -HUGE_VAL, .shortTerm = -HUGE_VAL};
