@@ -2,63 +2,33 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
+#include "support/MemoryDisk.h"
 #include "support/PlayTest.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 namespace tumble {
 namespace {
 
-// A memory disk of its own for the data folder, to be filled up. Mounting it takes root; without, it is a plain folder.
-class MemoryDisk {
+// A memory disk of its own for the data folder, whose slot file can also be made unchangeable.
+class SlotDisk : public MemoryDisk {
 public:
-    MemoryDisk()
-    {
-        std::string lTemplate = "/tmp/tumbleborn-disk-XXXXXX";
-        m_strPath = mkdtemp(lTemplate.data()) ? lTemplate : "";
-        m_bMounted = !m_strPath.empty() && mount("tumbleborn", m_strPath.c_str(), "tmpfs", 0, "size=1m") == 0;
-    }
-    MemoryDisk(const MemoryDisk&) = delete;
-    MemoryDisk& operator=(const MemoryDisk&) = delete;
-    ~MemoryDisk()
-    {
-        SetImmutable(false);
-        if (m_bMounted) {
-            umount2(m_strPath.c_str(), MNT_DETACH);
-        } else {
-            std::system(("rm -rf '" + m_strPath + "'").c_str());
-        }
-        rmdir(m_strPath.c_str());
-    }
+    SlotDisk() : MemoryDisk("1m") {}
+    SlotDisk(const SlotDisk&) = delete;
+    SlotDisk& operator=(const SlotDisk&) = delete;
+    ~SlotDisk() { SetImmutable(false); }
 
-    const std::string& GetPath() const { return m_strPath; }
-    bool IsMounted() const { return m_bMounted; }
-
-    void Fill() const
-    {
-        const int lFiller = open(Filler().c_str(), O_WRONLY | O_CREAT, 0600);
-        const std::string lBlock(4096, 'x');
-        while (write(lFiller, lBlock.data(), lBlock.size()) > 0) {
-        }
-        close(lFiller);
-    }
-    void Empty() const { unlink(Filler().c_str()); }
     // An unchangeable slot file cannot be replaced, not even by root.
     void MakeSlotUnchangeable() const { SetImmutable(true); }
     void MakeSlotChangeable() const { SetImmutable(false); }
 
 private:
-    std::string Filler() const { return m_strPath + "/filler"; }
-
     void SetImmutable(bool aImmutable) const
     {
-        const int lFile = open((m_strPath + "/SaveData00.dat").c_str(), O_RDONLY);
+        const int lFile = open((GetPath() + "/SaveData00.dat").c_str(), O_RDONLY);
         int lFlags = 0;
         if (lFile >= 0 && ioctl(lFile, FS_IOC_GETFLAGS, &lFlags) == 0) {
             lFlags = aImmutable ? lFlags | FS_IMMUTABLE_FL : lFlags & ~FS_IMMUTABLE_FL;
@@ -68,15 +38,12 @@ private:
             close(lFile);
         }
     }
-
-    std::string m_strPath;
-    bool m_bMounted = false;
 };
 
 struct Cause {
     const char* what;
-    void (MemoryDisk::*put)() const;
-    void (MemoryDisk::*clear)() const;
+    void (SlotDisk::*put)() const;
+    void (SlotDisk::*clear)() const;
     const char* language;
     // What the player is told about it, and when saving works again.
     const char* told;
@@ -85,7 +52,7 @@ struct Cause {
     const char* settingsTold = nullptr;
 };
 
-class SaveFailure : protected MemoryDisk, public PlayTest, public testing::WithParamInterface<Cause> {
+class SaveFailure : protected SlotDisk, public PlayTest, public testing::WithParamInterface<Cause> {
 protected:
     SaveFailure() : PlayTest({.dataDir = GetPath(), .language = GetParam().language}) {}
 
@@ -139,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, SaveFailure,
     testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en", "the disk is full",
                           "The game saves again", "Your settings cannot be kept. The disk is full."},
-                    Cause{"AnUnchangeableFile", &MemoryDisk::MakeSlotUnchangeable, &MemoryDisk::MakeSlotChangeable,
-                          "ko", "쓰는 것이 허락되지 않습니다", "다시 저장됩니다"}),
+                    Cause{"AnUnchangeableFile", &SlotDisk::MakeSlotUnchangeable, &SlotDisk::MakeSlotChangeable, "ko",
+                          "쓰는 것이 허락되지 않습니다", "다시 저장됩니다"}),
     [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
 
 } // namespace

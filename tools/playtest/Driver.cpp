@@ -10,10 +10,11 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/objects/Scenes.h"
 #include "platform/online/GameServices.h"
-#include "platform/storage/Files.h"
 #include "playtest/GameState.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 namespace tumble::playtest {
 namespace {
@@ -174,7 +175,11 @@ Node Driver::Run(std::string_view aLine)
 void Driver::RunScript(const std::string& aFile, void (*aAnswer)(const Node&))
 {
     constexpr std::size_t kDeepest = 32;
-    const std::optional<std::string> lText = Files::Read(aFile);
+    // Read as a stream, so that a script may also come through a pipe, as from the shell's <(...).
+    std::optional<std::string> lText;
+    if (std::ifstream lFile(aFile, std::ios::binary); lFile) {
+        lText.emplace(std::istreambuf_iterator<char>(lFile), std::istreambuf_iterator<char>());
+    }
     if (!lText || m_listScripts.size() > kDeepest) {
         Fail(lText ? aFile + " includes itself" : "there is no script " + aFile);
     }

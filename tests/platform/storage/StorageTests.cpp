@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/LockingProcess.h"
+#include "support/MemoryDisk.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -32,43 +33,6 @@ std::string PreferencesFile()
 {
     return Files::InDataDir("Preferences.sqlite");
 }
-
-// A small memory disk, mounted while this lives. Mounting takes root.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::string aPath) : m_strPath(std::move(aPath))
-    {
-        m_bMounted =
-            mkdir(m_strPath.c_str(), 0700) == 0 && mount("tumbleborn", m_strPath.c_str(), "tmpfs", 0, "size=256k") == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk()
-    {
-        if (m_bMounted) {
-            umount2(m_strPath.c_str(), MNT_DETACH);
-        }
-    }
-
-    bool IsMounted() const { return m_bMounted; }
-    void Fill() const
-    {
-        const int lFiller = open(Filler().c_str(), O_WRONLY | O_CREAT, 0600);
-        const std::string lBlock(4096, 'x');
-        while (write(lFiller, lBlock.data(), lBlock.size()) > 0) {
-        }
-        close(lFiller);
-    }
-    void Empty() const { unlink(Filler().c_str()); }
-    void MakeReadOnly() const { mount(nullptr, m_strPath.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
-    void MakeWritable() const { mount(nullptr, m_strPath.c_str(), nullptr, MS_REMOUNT, nullptr); }
-
-private:
-    std::string Filler() const { return m_strPath + "/filler"; }
-
-    std::string m_strPath;
-    bool m_bMounted = false;
-};
 
 TEST_F(Storage, PreferencesSurviveARestartWithTheirKinds)
 {
@@ -157,15 +121,15 @@ TEST_F(Storage, PreferencesThatCannotBeKeptAreTriedAgainAtEveryChange)
 {
     struct Fault {
         const char* what;
-        void (SmallDisk::*put)() const;
-        void (SmallDisk::*clear)() const;
+        void (MemoryDisk::*put)() const;
+        void (MemoryDisk::*clear)() const;
         Cause cause;
     };
     for (const auto& [lWhat, lPut, lClear, lCause] :
-         {Fault{"a full disk", &SmallDisk::Fill, &SmallDisk::Empty, Cause::Full},
-          {"a read-only disk", &SmallDisk::MakeReadOnly, &SmallDisk::MakeWritable, Cause::NotAllowed}}) {
+         {Fault{"a full disk", &MemoryDisk::Fill, &MemoryDisk::Empty, Cause::Full},
+          {"a read-only disk", &MemoryDisk::MakeReadOnly, &MemoryDisk::MakeWritable, Cause::NotAllowed}}) {
         SCOPED_TRACE(lWhat);
-        const SmallDisk lDisk(Files::InDataDir(lWhat));
+        const MemoryDisk lDisk("256k", Files::InDataDir(lWhat));
         ASSERT_TRUE(lDisk.IsMounted()) << "no memory disk could be mounted: that takes root";
         Device::Get().dataDir = Files::InDataDir(lWhat);
         Restart();
