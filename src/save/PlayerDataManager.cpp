@@ -119,11 +119,10 @@ void PlayerDataManager::TellAboutSlot(const std::string& aText)
         aText, ConstString("OK"), [] { Instance().m_strUntold.clear(); }, false, {}, true);
 }
 
-bool PlayerDataManager::MayWriteSlot(int aSlotNumber) const
+void PlayerDataManager::EndHoldIfGone(int aSlotNumber)
 {
     bool& lHeld = m_bFileHeld.at(aSlotNumber);
     lHeld = lHeld && Files::Exists(GetPath(aSlotNumber));
-    return !lHeld;
 }
 
 void PlayerDataManager::LoadLibraryData() const

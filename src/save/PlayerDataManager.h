@@ -148,16 +148,20 @@ public:
     void InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments);
     // Whether there is a file to go on from: not one that could not be read.
     bool IsExistSaveData() const;
-    // Whether the slot's file may be written: not while a file that could not be read stands in its place. Once
-    // nothing stands there, the hold is over.
-    bool MayWriteSlot(int aSlotNumber) const;
+    // Whether the slot's file may be written: not while a file that could not be read is held in its place.
+    bool MayWriteSlot(int aSlotNumber) const { return !m_bFileHeld.at(aSlotNumber); }
+    // Once nothing stands in the place of a held file, the hold is over.
+    void EndHoldIfGone(int aSlotNumber);
     void DeleteSaveFile(int aSlotNumber);
     // Whether the slot in memory holds what its file lacks, since a save failed.
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
 
-    // Whether another copy of the game plays from the data folder. Asked first, this takes the folder for this copy,
-    // for as long as it runs; nothing is saved into a folder that another copy has.
-    bool IsDataFolderTakenElsewhere();
+    // Takes the data folder for this copy, for as long as it runs, unless it has it already, and clears the drafts
+    // that saves of an earlier copy left there. Answers who has it: nothing is saved into a folder that another copy
+    // has, and while nobody can have it, two copies could save over each other.
+    FolderLock::eHOLD TakeDataFolder();
+    // When nobody can have the data folder: whether its lock file could be opened, and its disk would not lock it.
+    bool IsDataFolderLockOpened() const { return m_DataFolderLock && m_DataFolderLock->IsFileOpened(); }
     // The same, for the player's own asking: what cannot be deleted, such as a folder in the file's place, is logged
     // and the player told. Answers whether the file is gone.
     bool TryDeleteSaveFile(int aSlotNumber);
@@ -221,7 +225,7 @@ private:
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
     // The slots whose file was there at the last load but could not be taken in or moved aside. A look at the folder
     // before a write ends the hold of one that has gone.
-    mutable std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
+    std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
     std::string m_strUntold;
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bAheadOfFile{};
     FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",

@@ -1,8 +1,11 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -44,6 +47,29 @@ TEST_F(TwoCopies, TheSecondIsToldAndLeavesHavingWrittenNothing)
     EXPECT_EQ(lSaved.mListLibraryData.size(), 1U);
     EXPECT_EQ(lSaved.mObjectData.mGold, PlayerDataManager::Instance().GetGold());
     Play("restart\nuntil scene == TitleScene\nexpect save.mListLibraryData.length == 1");
+}
+
+// A folder named as the lock file holds as a lock file does: the second copy is told and leaves, as above.
+TEST_F(TwoCopies, AFolderInThePlaceOfTheLockFileKeepsTheSecondOutAsWell)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const std::string lLock = Files::InDataDir(FolderLock::kFileName);
+    Files::Remove(lLock);
+    ASSERT_EQ(mkdir(lLock.c_str(), 0755), 0);
+    Step("reload");
+    const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
+
+    const TemporaryFolder lScripts;
+    const std::string lScript = lScripts.GetPath() + "/second.play";
+    Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
+    EXPECT_EQ(
+        std::system(
+            Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript).c_str()),
+        0);
+    EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
 }
 
 } // namespace

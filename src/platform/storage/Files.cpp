@@ -30,11 +30,48 @@ std::string FolderOf(const std::string& aPath)
     return lSlash == std::string::npos ? "." : lSlash == 0 ? "/" : aPath.substr(0, lSlash);
 }
 
-// A name beside the file that no other write, of this process or another, drafts into.
+std::string NameOf(const std::string& aPath)
+{
+    const std::size_t lSlash = aPath.rfind('/');
+    return lSlash == std::string::npos ? aPath : aPath.substr(lSlash + 1);
+}
+
+// A name beside the file that no other write, of this process or another, drafts into. Drafts() knows it again.
 std::string DraftName(const std::string& aPath)
 {
     static std::atomic<unsigned> sCount = 0;
     return Format("{0}.{1}-{2}.tmp", aPath, getpid(), ++sCount);
+}
+
+// Whether aName is what DraftName makes of the file named aFile: that name, a dot, two numbers and ".tmp".
+bool IsDraftOf(std::string_view aName, std::string_view aFile)
+{
+    static const std::regex kNumbers(R"(\.[0-9]+-[0-9]+\.tmp)");
+    return aName.size() > aFile.size() && aName.starts_with(aFile) &&
+           std::regex_match(aName.begin() + std::ptrdiff_t(aFile.size()), aName.end(), kNumbers);
+}
+
+// Where a write of aPath lands: the file that its links lead to, or aPath itself when it is no link. A link that leads
+// nowhere yet names the file to make.
+std::string FollowLinks(const std::string& aPath)
+{
+    // As many as the system itself follows.
+    constexpr int kMostLinks = 40;
+    std::string lPath = aPath;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat lStatus {};
+        if (lstat(lPath.c_str(), &lStatus) != 0 || !S_ISLNK(lStatus.st_mode)) {
+            return lPath;
+        }
+        std::array<char, 4096> lTarget{};
+        const ssize_t lLength = readlink(lPath.c_str(), lTarget.data(), lTarget.size() - 1);
+        if (lLength <= 0) {
+            FailOn("follow the link", aPath, errno);
+        }
+        const std::string lTo(lTarget.data(), std::size_t(lLength));
+        lPath = lTo.front() == '/' ? lTo : Format("{0}/{1}", FolderOf(lPath), lTo);
+    }
+    FailOn("follow the links of", aPath, ELOOP);
 }
 
 class OpenFile {
@@ -124,31 +161,33 @@ std::optional<std::string> Files::Read(const std::string& aPath, std::size_t aMo
 // The new contents are on the disk before they take the name, so a power cut leaves the old file or the new; and the
 // folder is on the disk after it, so that the old one does not come back. A draft is never shared: a second writer
 // that opened the first one's draft would write its own text over the start of the file that took the name.
+// Through a link, all of this happens beside the file it leads to, and the link stays as it is.
 void Files::Write(const std::string& aPath, std::string_view aContents)
 {
-    const std::string lDraft = DraftName(aPath);
+    const std::string lTarget = FollowLinks(aPath);
+    const std::string lDraft = DraftName(lTarget);
     {
         const OpenFile lFile(lDraft, O_WRONLY | O_CREAT | O_EXCL);
         if (!lFile.IsOpen() || !lFile.WriteAll(aContents) || !lFile.Flush() ||
-            std::rename(lDraft.c_str(), aPath.c_str()) != 0) {
+            std::rename(lDraft.c_str(), lTarget.c_str()) != 0) {
             const int lError = errno;
             unlink(lDraft.c_str());
             FailOn("write", aPath, lError);
         }
     }
     // Some file systems have no way to flush a folder, and keep its names by other means.
-    const OpenFile lFolder(FolderOf(aPath), O_RDONLY | O_DIRECTORY);
+    const OpenFile lFolder(FolderOf(lTarget), O_RDONLY | O_DIRECTORY);
     if (!lFolder.Flush() && errno != EINVAL) {
         FailOn("keep", aPath, errno);
     }
 }
 
-void Files::RemoveDrafts(const std::string& aFolder)
+void Files::RemoveDrafts(const std::string& aPath)
 {
-    static const std::regex kDraft(R"(.+\.[0-9]+-[0-9]+\.tmp)");
+    const std::string lName = NameOf(aPath);
     std::error_code lError;
-    for (const auto& lEntry : std::filesystem::directory_iterator(aFolder, lError)) {
-        if (std::regex_match(lEntry.path().filename().string(), kDraft)) {
+    for (const auto& lEntry : std::filesystem::directory_iterator(FolderOf(aPath), lError)) {
+        if (IsDraftOf(lEntry.path().filename().string(), lName)) {
             unlink(lEntry.path().c_str());
         }
     }

@@ -36,11 +36,12 @@ public:
     // than aMostBytes throws TooLarge.
     static std::optional<std::string> Read(const std::string& aPath, std::size_t aMostBytes = kMostBytes);
     // Replaces the file whole or not at all, also across a crash or a power cut, and also while other processes
-    // write it: each write drafts into a file of its own.
+    // write it: each write drafts into a file of its own. A link is written through: the file it leads to is
+    // replaced, and the link stays.
     static void Write(const std::string& aPath, std::string_view aContents);
-    // The drafts that writes of files in the folder left when their process ended half way. Only while no other
-    // process writes there.
-    static void RemoveDrafts(const std::string& aFolder);
+    // The drafts that writes of this very file, by its path, left beside it when their process ended half way; no
+    // other file is touched. Only while no other process writes the file.
+    static void RemoveDrafts(const std::string& aPath);
     // A file that is not there is fine.
     static void Remove(const std::string& aPath);
     // Renames the file to its name with ".<aLabel>-<n>" added, never over another, and answers the new path.

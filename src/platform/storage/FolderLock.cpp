@@ -13,11 +13,17 @@
 namespace tumble {
 
 // A lock of the open file, not of the process: a second hold in the same process is kept out as another process is,
-// and a child made by fork shares the hold of its parent.
+// and a child made by fork shares the hold of its parent. It needs no right to write: a lock file that may only be
+// read, or a folder of that name, is opened to be read and holds as well, for every copy alike. Nothing is ever
+// written into it, and opening it never waits, whatever stands there.
 FolderLock::FolderLock(const std::string& aFolder) : m_strFolder(aFolder)
 {
     const std::string lPath = Format("{0}/{1}", aFolder, kFileName);
-    m_nFile = open(lPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    m_nFile = open(lPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (m_nFile < 0 && errno != ENOENT) {
+        m_nFile = open(lPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    }
+    m_bFileOpened = m_nFile >= 0;
     if (m_nFile < 0) {
         Log::Notice(Format("cannot hold the folder {0}: {1}", aFolder, std::strerror(errno)));
         return;

@@ -13,7 +13,8 @@ public:
         OURS,
         // Another process, or another hold of this one, has the folder.
         ELSEWHERE,
-        // The folder gave no way to hold it, such as a file that may not be made there. Nobody has it.
+        // The folder gave no way to hold it: the lock file can be neither made nor opened there, or its disk locks
+        // no files. Nobody has it.
         NONE,
     };
 
@@ -26,11 +27,14 @@ public:
 
     eHOLD GetHold() const { return m_eHold; }
     const std::string& GetFolder() const { return m_strFolder; }
+    // With no hold: whether the lock file could be opened, so that it was its disk that would not lock it.
+    bool IsFileOpened() const { return m_bFileOpened; }
 
 private:
     std::string m_strFolder;
     int m_nFile = -1;
     eHOLD m_eHold = eHOLD::NONE;
+    bool m_bFileOpened = false;
 };
 
 } // namespace tumble

@@ -19,6 +19,7 @@ std::string PlayerDataManager::GetPath(int aSlotNumber)
 // Over a file that could not be read the game goes on unsaved, as the player has been told.
 void PlayerDataManager::SaveTargetFile()
 {
+    EndHoldIfGone(mCurrentSlotNumber);
     if (!MayWriteSlot(mCurrentSlotNumber)) {
         return;
     }
@@ -36,10 +37,12 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
-    if (!Instance().MayWriteSlot(aSlotNumber)) {
+    PlayerDataManager& lSlots = Instance();
+    lSlots.EndHoldIfGone(aSlotNumber);
+    if (!lSlots.MayWriteSlot(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
-    if (Instance().IsDataFolderTakenElsewhere()) {
+    if (lSlots.TakeDataFolder() == FolderLock::eHOLD::ELSEWHERE) {
         Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
     }
     Files::Write(GetPath(aSlotNumber), aJsonData);
@@ -82,8 +85,10 @@ SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_
     return JsonToData(lJson);
 }
 
-// The lock is taken again while another copy has it, so that it is found free once that copy has quit.
-bool PlayerDataManager::IsDataFolderTakenElsewhere()
+// The lock is taken again while another copy has it, so that it is found free once that copy has quit. Drafts are
+// cleared only under the lock: without it, one could be a save that another copy is writing. Those beside a file that
+// a slot links to in another folder are not this folder's, and stay.
+FolderLock::eHOLD PlayerDataManager::TakeDataFolder()
 {
     const std::string& lFolder = Device::Get().dataDir;
     if (!m_DataFolderLock || m_DataFolderLock->GetFolder() != lFolder ||
@@ -91,10 +96,12 @@ bool PlayerDataManager::IsDataFolderTakenElsewhere()
         m_DataFolderLock.reset();
         m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
         if (m_DataFolderLock->GetHold() == FolderLock::eHOLD::OURS) {
-            Files::RemoveDrafts(lFolder);
+            for (int i = 0; i < MAX_SAVE_SLOT_COUNT; ++i) {
+                Files::RemoveDrafts(GetPath(i));
+            }
         }
     }
-    return m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE;
+    return m_DataFolderLock->GetHold();
 }
 
 std::string_view PlayerDataManager::CreateRijndaelManaged()

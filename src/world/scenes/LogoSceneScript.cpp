@@ -12,15 +12,28 @@
 #include "world/rules/Prompts.h"
 #include "world/scenes/FadeEventObject.h"
 
+#include <utility>
+
 namespace tumble {
 
 void LogoSceneScript::OnSceneLoadingIsDoneLetsStart()
 {
     BaseSceneScript::OnSceneLoadingIsDoneLetsStart();
-    if (PlayerDataManager::Instance().IsDataFolderTakenElsewhere()) {
+    switch (PlayerDataManager::Instance().TakeDataFolder()) {
+    case FolderLock::eHOLD::ELSEWHERE:
         StopForAnotherCopy();
         return;
+    case FolderLock::eHOLD::NONE:
+        WarnOfNoHold();
+        return;
+    case FolderLock::eHOLD::OURS:
+        break;
     }
+    Start();
+}
+
+void LogoSceneScript::Start()
+{
     PlayerDataManager::Instance().LoadPlayData();
     PlayerDataManager::Instance().ApplySettings();
     CommonGameEngine::Instance().mGameState = eGAME_STATE::LOGO;
@@ -47,12 +60,31 @@ void LogoSceneScript::StopForAnotherCopy()
     TellPlayer(ConstString("AnotherCopyPlays"), GameTime::Running);
 }
 
+// The lock lets one copy play, and a second one that is started on the folder by mistake leave before it writes
+// there. Without it the game still plays: what it guards against takes a second copy, which the player is warned
+// not to start, while refusing would keep the player from the game for a file that may not be the player's to mend,
+// or a disk that locks nothing. Nothing is read or written until the player has read the warning.
+void LogoSceneScript::WarnOfNoHold()
+{
+    m_bWarned = true;
+    CommonGameEngine::Instance().mGameState = eGAME_STATE::LOGO;
+    PlayerDataManager::Instance().LoadSettings();
+    TellPlayer(ConstString(PlayerDataManager::Instance().IsDataFolderLockOpened() ? "FolderCannotLock"
+                                                                                  : "FolderLockCannotOpen"),
+               GameTime::Running);
+}
+
 void LogoSceneScript::OnUpdate()
 {
     PlainSceneScript::OnUpdate();
     UIManager& lScreens = UIManager::Instance();
-    if (m_bStopping && !lScreens.GetLastUIBase() && !lScreens.IsOpening()) {
+    if (lScreens.GetLastUIBase() || lScreens.IsOpening()) {
+        return;
+    }
+    if (m_bStopping) {
         World::RequestQuit();
+    } else if (std::exchange(m_bWarned, false)) {
+        Start();
     }
 }
 

@@ -6,9 +6,17 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace tumble {
@@ -25,7 +33,14 @@ std::vector<std::string> Names(const std::string& aFolder)
         }
         closedir(lFolder);
     }
+    std::ranges::sort(lNames);
     return lNames;
+}
+
+bool IsLink(const std::string& aPath)
+{
+    struct stat lStatus {};
+    return lstat(aPath.c_str(), &lStatus) == 0 && S_ISLNK(lStatus.st_mode);
 }
 
 // Two processes save one file over and over, as two copies of the game on one folder would. Each time the file is
@@ -104,6 +119,136 @@ TEST(FolderLock, OneHolderAtATimeAndNoneAfterItsEnd)
     waitpid(lOther, nullptr, 0);
     EXPECT_TRUE(Files::Exists(lFolder.GetPath() + "/" + std::string(FolderLock::kFileName)));
     EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::OURS) << "after that process was killed";
+}
+
+// A slot kept in a synced folder, or on another disk, by a link from the data folder. Each write replaces the file at
+// the end of the links, beside it, and the links stay; a link that leads to no file yet makes it.
+TEST(FileWrite, ThroughALinkTheFileItLeadsToIsReplacedAndTheLinkStays)
+{
+    const TemporaryFolder lData;
+    const TemporaryFolder lElsewhere;
+    const std::string lSlot = lData.GetPath() + "/SaveData00.dat";
+    const std::string lTarget = lElsewhere.GetPath() + "/my game.dat";
+    const std::tuple<const char*, std::function<void()>> lLinks[] = {
+        {"a link from the root", [&] { symlink(lTarget.c_str(), lSlot.c_str()); }},
+        {"a link beside the folder",
+         [&] {
+             symlink(
+                 ("../" + lElsewhere.GetPath().substr(lElsewhere.GetPath().rfind('/') + 1) + "/my game.dat").c_str(),
+                 lSlot.c_str());
+         }},
+        {"a link to a link",
+         [&] {
+             symlink(lTarget.c_str(), (lData.GetPath() + "/between").c_str());
+             symlink("between", lSlot.c_str());
+         }},
+    };
+    for (const auto& [lWhat, lLink] : lLinks) {
+        SCOPED_TRACE(lWhat);
+        lLink();
+        Files::Write(lSlot, "first");
+        Files::Write(lSlot, "newest");
+        EXPECT_TRUE(IsLink(lSlot));
+        EXPECT_EQ(Files::Read(lTarget), "newest");
+        EXPECT_EQ(Names(lElsewhere.GetPath()), std::vector<std::string>{"my game.dat"}) << "no draft is left";
+        Files::Remove(lSlot);
+        Files::Remove(lTarget);
+        std::remove((lData.GetPath() + "/between").c_str());
+    }
+    // Links that go round for ever are refused, as the system refuses them.
+    symlink("SaveData00.dat", lSlot.c_str());
+    EXPECT_THROW(Files::Write(lSlot, "lost"), FileError);
+    EXPECT_EQ(Names(lData.GetPath()), std::vector<std::string>{"SaveData00.dat"});
+}
+
+// The data folder is the player's: only what a write of that very file would name its draft is cleared.
+TEST(FileWrite, OnlyTheDraftsOfTheFileItselfAreCleared)
+{
+    const TemporaryFolder lFolder;
+    const std::string lSlot = lFolder.GetPath() + "/SaveData00.dat";
+    const std::vector<std::string> lKept = {
+        "SaveData00.dat",          "SaveData00.dat.12-x.tmp", "SaveData00.dat.tmp",  "SaveData00.dat.1-2.tmp.old",
+        "SaveData01.dat.12-3.tmp", "XSaveData00.dat.1-2.tmp", "holiday.2024-07.tmp", "my thesis.1-2.tmp",
+    };
+    for (const std::string& lName : lKept) {
+        Files::Write(lFolder.GetPath() + "/" + lName, "mine");
+    }
+    for (const char* lDraft : {"SaveData00.dat.4242-1.tmp", "SaveData00.dat.7-123456.tmp"}) {
+        Files::Write(lFolder.GetPath() + "/" + lDraft, "half a save");
+    }
+    Files::RemoveDrafts(lSlot);
+    std::vector<std::string> lSorted = lKept;
+    std::ranges::sort(lSorted);
+    EXPECT_EQ(Names(lFolder.GetPath()), lSorted);
+}
+
+// Root opens a file to write whatever its mode says; a process without that power opens it as anybody does.
+void LikeAnybody()
+{
+    __user_cap_header_struct lHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> lPowers{};
+    syscall(SYS_capget, &lHeader, lPowers.data());
+    lPowers[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &lHeader, lPowers.data());
+}
+
+// Answers what a hold on the folder, taken in another process that cannot write the lock file, finds; the process
+// keeps its hold until it is killed.
+FolderLock::eHOLD HoldInAnotherProcess(const std::string& aFolder, pid_t& aProcess)
+{
+    int lReady[2];
+    if (pipe(lReady) != 0) {
+        return FolderLock::eHOLD::NONE;
+    }
+    aProcess = fork();
+    if (aProcess == 0) {
+        LikeAnybody();
+        const FolderLock lHeld(aFolder);
+        const char lHold = char(lHeld.GetHold());
+        (void)!write(lReady[1], &lHold, 1);
+        pause();
+        _exit(0);
+    }
+    char lHold = char(FolderLock::eHOLD::NONE);
+    (void)!read(lReady[0], &lHold, 1);
+    close(lReady[0]);
+    close(lReady[1]);
+    return FolderLock::eHOLD(lHold);
+}
+
+// A lock file that may only be read, or a folder in its place, holds for whoever comes first. Only what cannot be
+// opened at all gives no hold, to anybody.
+TEST(FolderLock, ALockFileThatCanOnlyBeReadHoldsAsWell)
+{
+    using eHOLD = FolderLock::eHOLD;
+    const std::tuple<const char*, std::function<void(const std::string&)>> lLockFiles[] = {
+        {"a file that may only be read",
+         [](const std::string& aPath) {
+             Files::Write(aPath, "");
+             chmod(aPath.c_str(), 0444);
+         }},
+        {"a folder", [](const std::string& aPath) { mkdir(aPath.c_str(), 0755); }},
+    };
+    for (const auto& [lWhat, lPut] : lLockFiles) {
+        SCOPED_TRACE(lWhat);
+        const TemporaryFolder lFolder;
+        lPut(lFolder.GetPath() + "/" + std::string(FolderLock::kFileName));
+        pid_t lOther = 0;
+        EXPECT_EQ(HoldInAnotherProcess(lFolder.GetPath(), lOther), eHOLD::OURS);
+        EXPECT_EQ(FolderLock(lFolder.GetPath()).GetHold(), eHOLD::ELSEWHERE) << "while the other process holds it";
+        kill(lOther, SIGKILL);
+        waitpid(lOther, nullptr, 0);
+        const FolderLock lOurs(lFolder.GetPath());
+        EXPECT_EQ(lOurs.GetHold(), eHOLD::OURS);
+        EXPECT_EQ(HoldInAnotherProcess(lFolder.GetPath(), lOther), eHOLD::ELSEWHERE) << "while this process holds it";
+        kill(lOther, SIGKILL);
+        waitpid(lOther, nullptr, 0);
+    }
+    const TemporaryFolder lFolder;
+    symlink(FolderLock::kFileName.data(), (lFolder.GetPath() + "/" + std::string(FolderLock::kFileName)).c_str());
+    const FolderLock lNone(lFolder.GetPath());
+    EXPECT_EQ(lNone.GetHold(), eHOLD::NONE) << "a link to itself";
+    EXPECT_FALSE(lNone.IsFileOpened());
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/TemporaryFolder.h"
+#include "save/PlayerDataManager.h"
+#include "support/PlayTest.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace tumble {
+namespace {
+
+using DataFolder = PlayTest;
+
+bool IsLink(const std::string& aPath)
+{
+    struct stat lStatus {};
+    return lstat(aPath.c_str(), &lStatus) == 0 && S_ISLNK(lStatus.st_mode);
+}
+
+int SavedGold(const std::string& aPath)
+{
+    return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(Files::Read(aPath).value()).mObjectData.mGold;
+}
+
+// The player's own files in the data folder, which look like drafts, and the drafts that a copy of the game left when
+// it was killed in the middle of a save.
+const char* const kPlayersFiles[] = {"holiday.2024-07.tmp", "my thesis.1-2.tmp", "SaveData00.dat.old.3-4.tmp"};
+const char* const kLeftDrafts[] = {"SaveData00.dat.999999-1.tmp", "SaveData02.dat.12-345.tmp"};
+
+void PutFilesAndDrafts()
+{
+    for (const char* lName : kPlayersFiles) {
+        Files::Write(Files::InDataDir(lName), "mine");
+    }
+    for (const char* lName : kLeftDrafts) {
+        Files::Write(Files::InDataDir(lName), "half a save");
+    }
+}
+
+// Taking the folder at the start, the game clears the drafts of its slots, and nothing else.
+TEST_F(DataFolder, OnlyTheDraftsOfTheGamesOwnSlotsAreCleared)
+{
+    Step("new-game");
+    PutFilesAndDrafts();
+    Step("reload");
+    for (const char* lName : kPlayersFiles) {
+        EXPECT_EQ(Files::Read(Files::InDataDir(lName)), "mine") << lName;
+    }
+    for (const char* lName : kLeftDrafts) {
+        EXPECT_FALSE(Files::Exists(Files::InDataDir(lName))) << lName;
+    }
+}
+
+// A slot in a synced folder, linked from the data folder, is read and saved through its link: the link stays, and the
+// file it leads to holds the newest game.
+TEST_F(DataFolder, ALinkedSlotIsSavedThroughItsLink)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const TemporaryFolder lSynced;
+    const std::string lSlot = PlayerDataManager::GetPath(0);
+    const std::string lTarget = lSynced.GetPath() + "/my game.dat";
+    std::filesystem::copy_file(lSlot, lTarget);
+    Files::Remove(lSlot);
+    ASSERT_EQ(symlink(lTarget.c_str(), lSlot.c_str()), 0);
+
+    Step("reload");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
+    Play("gold 234");
+    PlayerDataManager::Instance().SavePlayData();
+    EXPECT_TRUE(IsLink(lSlot));
+    EXPECT_EQ(SavedGold(lTarget), 1234);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(lSynced.GetPath()), {}), 1) << "no draft is left";
+
+    Step("reload");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1234");
+    EXPECT_TRUE(IsLink(lSlot));
+}
+
+// Nothing can keep a second copy out: the player is told so before anything is read or written, and the game then
+// plays and saves as it would. Drafts stay, since one could be a save that another copy is writing.
+TEST_F(DataFolder, WithoutAnyLockThePlayerIsToldBeforeAnythingIsSavedAndThenPlays)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const std::string lSaved = Files::Read(PlayerDataManager::GetPath(0)).value();
+    const std::string lSettings = Files::Read(Files::InDataDir("Preferences.sqlite")).value();
+    PutFilesAndDrafts();
+    const std::string lLock = Files::InDataDir(FolderLock::kFileName);
+    Files::Remove(lLock);
+    ASSERT_EQ(symlink(FolderLock::kFileName.data(), lLock.c_str()), 0);
+
+    Play(R"(restart
+            see "cannot make sure that only one copy of it plays from this data folder" 300
+            see "remove Playing.lock from the data folder" 1
+            frames 400
+            expect scene == LogoScene)");
+    EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSaved);
+    EXPECT_EQ(Files::Read(Files::InDataDir("Preferences.sqlite")), lSettings);
+    for (const char* lName : kLeftDrafts) {
+        EXPECT_TRUE(Files::Exists(Files::InDataDir(lName))) << lName;
+    }
+    Step("agree");
+    Play("until scene == TitleScene 300");
+    Step("title");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
+    Play("gold 100");
+    PlayerDataManager::Instance().SavePlayData();
+    EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1100);
+    EXPECT_TRUE(IsLink(lLock));
+    EXPECT_NE(Files::Read(Files::InDataDir("Preferences.sqlite")), lSettings) << "the settings are written once told";
+}
+
+} // namespace
+} // namespace tumble
