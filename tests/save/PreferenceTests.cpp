@@ -3,6 +3,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/TemporaryFolder.h"
 #include "save/EncryptedPlayerPrefs.h"
 #include "support/LockingProcess.h"
 #include "support/PlayTest.h"
@@ -107,6 +108,60 @@ TEST_F(HeldPreferences, AreNotWrittenOverAndThePlayerIsToldOnceAndAgainWhenTheyW
     PlayerDataManager::Instance().LoadSettings();
     EXPECT_EQ(Settings().mLanguageCode, eSERVICE_LOCATIONS::KOR);
     EXPECT_NEAR(Settings().m_fBGM, 0.8F, 0.01F);
+}
+
+// A settings file whose table has other columns is set aside at the start, without a word, and the settings are kept
+// from then on.
+TEST_F(HeldPreferences, OfAnotherShapeAreSetAsideAndKeptAnew)
+{
+    Step("title");
+    Preferences::Save();
+    Files::Remove(Files::InDataDir("Preferences.sqlite"));
+    Database(Files::InDataDir("Preferences.sqlite")).Run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value, at)");
+    Play("restart");
+    Step("title");
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    Log::ResetErrors();
+    EXPECT_TRUE(Files::Exists(Files::InDataDir("Preferences.sqlite.damaged-1")));
+    Settings().mLanguageCode = eSERVICE_LOCATIONS::KOR;
+    PlayerDataManager::Instance().ApplySettings();
+    Play("restart");
+    Step("title");
+    Play("see \"새로 시작\" 1");
+}
+
+// A data folder that is deep enough for a path too long for the settings file, whose notice says that, in the
+// player's language.
+struct DeepFolder {
+    DeepFolder()
+    {
+        for (int i = 0; i < 6; ++i) {
+            path += "/" + std::string(99, 'd');
+        }
+    }
+
+    TemporaryFolder root;
+    std::string path = root.GetPath();
+};
+
+class DeepDataFolder : private DeepFolder, public PlayTest {
+protected:
+    DeepDataFolder() : PlayTest({.dataDir = path}) {}
+};
+
+TEST_F(DeepDataFolder, IsToldAsAPathTooLongForTheSettingsInBothLanguages)
+{
+    Play(R"(see "Your stored settings cannot be read. The path of the data folder is too long for the settings file" 300
+            see "which takes at most 504 bytes. Use a data folder with a shorter path." 1)");
+    Step("agree");
+    Log::ResetErrors();
+    Device::Get().language = "ko";
+    Play(R"(restart
+            see "데이터 폴더의 경로가 설정 파일에 너무 깁니다. 경로는 504바이트까지만 됩니다." 300)");
+    Step("agree");
+    Log::ResetErrors();
+    Play("until scene == TitleScene 300");
+    Log::ResetErrors();
 }
 
 } // namespace

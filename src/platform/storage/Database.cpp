@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace tumble {
@@ -9,6 +11,17 @@ namespace {
 
 // Long enough for another player's write to end, short enough not to freeze the game.
 constexpr int kLockWaitMs = 200;
+
+// What SQLite adds to the name of a database for its journal, beside it.
+constexpr const char* kJournalEnding = "-journal";
+
+// The path as SQLite takes it: from the root, with the links followed.
+std::string FullPath(const std::string& aPath)
+{
+    std::error_code lError;
+    const std::filesystem::path lFull = std::filesystem::weakly_canonical(aPath, lError);
+    return lError ? std::filesystem::absolute(aPath, lError).string() : lFull.string();
+}
 
 int Bind(sqlite3_stmt* aStatement, int aPlace, const Database::Value& aValue)
 {
@@ -59,8 +72,19 @@ DatabaseError::Cause CauseOf(int aResult)
 
 } // namespace
 
+std::size_t Database::GetMostPathBytes()
+{
+    return std::size_t(sqlite3_vfs_find(nullptr)->mxPathname) - std::strlen(kJournalEnding);
+}
+
+// SQLite would open a file whose path is too long as one that may not be opened, or open it and then fail to make
+// its journal at the first write.
 Database::Database(const std::string& aPath)
 {
+    if (FullPath(aPath).size() > GetMostPathBytes()) {
+        throw DatabaseError(aPath + ": the path is longer than a database may have", false,
+                            DatabaseError::Cause::TooLongPath);
+    }
     const int lResult = sqlite3_open(aPath.c_str(), &m_Connection);
     if (lResult != SQLITE_OK) {
         sqlite3_close(m_Connection);

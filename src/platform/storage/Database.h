@@ -15,14 +15,16 @@ class DatabaseError : public std::runtime_error {
 public:
     // Why a statement failed, as far as a player could do something about it.
     enum class Cause {
-        Failed,     // anything else, such as a failing disk
-        Busy,       // another connection holds the file
-        Full,       // no room is left on the disk
-        NotAllowed, // the file or its folder may not be written: rights, an unchangeable file, a read-only disk
+        Failed,      // anything else, such as a failing disk
+        Busy,        // another connection holds the file
+        Full,        // no room is left on the disk
+        NotAllowed,  // the file or its folder may not be written: rights, an unchangeable file, a read-only disk
+        TooLongPath, // the file's path is longer than SQLite takes, with the name of its journal
+        Damaged,     // the file is no database of ours, or a broken one
     };
 
     DatabaseError(const std::string& aMessage, bool aDamaged, Cause aCause = Cause::Failed)
-        : std::runtime_error(aMessage), damaged(aDamaged), cause(aCause)
+        : std::runtime_error(aMessage), damaged(aDamaged), cause(aDamaged ? Cause::Damaged : aCause)
     {
     }
 
@@ -37,6 +39,9 @@ class Database {
 public:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Value>;
+
+    // The longest path of a database file: SQLite's own limit, less what the name of its journal adds.
+    static std::size_t GetMostPathBytes();
 
     explicit Database(const std::string& aPath);
     Database(const Database&) = delete;

@@ -11,6 +11,18 @@ namespace {
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)";
 
+// A table of that name with other columns is no file of ours, or a broken one: nothing could be read from it, or
+// nothing kept in it, at any start.
+void RequireOurTable(Database& aFile, const std::string& aPath)
+{
+    aFile.Run(kCreateTable);
+    const std::vector<Database::Row> lColumns = aFile.Run("SELECT name FROM pragma_table_info('preferences')");
+    const std::vector<Database::Row> lOurs = {{std::string("key")}, {std::string("value")}};
+    if (lColumns != lOurs) {
+        throw DatabaseError(aPath + ": its table of preferences has other columns", true);
+    }
+}
+
 using Values = std::map<std::string, Database::Value>;
 
 // The values in memory, written out together when a frame has changed any. A file that could not be read is never
@@ -88,21 +100,33 @@ private:
         m_bUnsaved = m_bChangedThisFrame = true;
     }
 
-    // A write that fails leaves everything in memory for the next one: each change tries again.
+    // A write that fails leaves everything in memory for the next one: each change tries again. A file that has been
+    // damaged since it was read is set aside as at reading, and what memory holds is all there is.
     void Keep()
     {
         m_bChangedThisFrame = false;
         if (!m_bRead && !TryToRead()) {
             return;
         }
-        try {
-            Write();
-            m_bUnsaved = false;
-            m_Trouble.reset();
-        } catch (const DatabaseError& lError) {
-            ReportError("writing the preferences", lError);
-            m_Trouble = lError.cause;
+        for (bool lAnew = false;; lAnew = true) {
+            try {
+                Write();
+                m_bUnsaved = false;
+                m_Trouble.reset();
+                return;
+            } catch (const DatabaseError& lError) {
+                ReportError("writing the preferences", lError);
+                m_Trouble = lError.cause;
+                if (lAnew || !lError.damaged || !SetAside()) {
+                    return;
+                }
+            }
         }
+    }
+
+    bool SetAside() const
+    {
+        return Guarded("setting the preferences aside", [this] { Files::MoveAside(m_strPath, "damaged"); });
     }
 
     // Answers whether the stored values are known now. A damaged file is set aside, and the values begin anew.
@@ -113,8 +137,7 @@ private:
             return true;
         } catch (const DatabaseError& lError) {
             ReportError("reading the preferences", lError);
-            if (lError.damaged &&
-                Guarded("setting the preferences aside", [this] { Files::MoveAside(m_strPath, "damaged"); })) {
+            if (lError.damaged && SetAside()) {
                 Adopt({});
                 return true;
             }
@@ -145,7 +168,7 @@ private:
     {
         Values lStored;
         Database lFile(m_strPath);
-        lFile.Run(kCreateTable);
+        RequireOurTable(lFile, m_strPath);
         for (const Database::Row& lRow :
              lFile.Run("SELECT CAST(key AS TEXT), value FROM preferences WHERE key NOT NULL")) {
             lStored[std::get<std::string>(lRow[0])] = lRow[1];
@@ -157,7 +180,7 @@ private:
     {
         Database lFile(m_strPath);
         lFile.Run("BEGIN");
-        lFile.Run(kCreateTable);
+        RequireOurTable(lFile, m_strPath);
         lFile.Run("DELETE FROM preferences");
         for (const auto& [lKey, lValue] : m_Values) {
             lFile.Run("INSERT INTO preferences VALUES (?, ?)", {lKey, lValue});

@@ -22,6 +22,10 @@ std::string Reason(DatabaseError::Cause aCause)
         return ConstString("Settings_DiskFull");
     case DatabaseError::Cause::NotAllowed:
         return ConstString("Settings_NotAllowed");
+    case DatabaseError::Cause::TooLongPath:
+        return Format(ConstString("Settings_PathTooLong"), Database::GetMostPathBytes());
+    case DatabaseError::Cause::Damaged:
+        return ConstString("Settings_DamagedStays");
     case DatabaseError::Cause::Failed:
         break;
     }

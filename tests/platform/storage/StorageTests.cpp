@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -54,6 +55,89 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndBegunAnew)
     EXPECT_EQ(Preferences::GetInt("count"), 3);
     EXPECT_TRUE(Files::Exists(Files::InDataDir("Preferences.sqlite.damaged-1")));
     EXPECT_EQ(TakeErrors(), 1);
+}
+
+// A file with a table of preferences of another shape could be read from, or kept in, at no start. It is set aside
+// as a damaged file is, at the start or when it turns up later, and what memory holds is kept anew.
+TEST_F(Storage, PreferencesOfAnotherShapeAreSetAsideAndBegunAnew)
+{
+    const char* const kTables[] = {
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, note)",
+        "CREATE TABLE preferences (name TEXT PRIMARY KEY, value)",
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY)",
+    };
+    int lSetAside = 0;
+    for (const char* lTable : kTables) {
+        SCOPED_TRACE(lTable);
+        std::remove(PreferencesFile().c_str());
+        Database(PreferencesFile()).Run(lTable);
+        Restart();
+        Preferences::SetInt("count", 3);
+        RunFrames();
+        EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
+        EXPECT_TRUE(Files::Exists(Format("{0}.damaged-{1}", PreferencesFile(), ++lSetAside)));
+        EXPECT_EQ(TakeErrors(), 1);
+
+        std::remove(PreferencesFile().c_str());
+        Database(PreferencesFile()).Run(lTable);
+        Preferences::SetInt("count", 4);
+        RunFrames();
+        EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
+        EXPECT_TRUE(Files::Exists(Format("{0}.damaged-{1}", PreferencesFile(), ++lSetAside)));
+        EXPECT_EQ(TakeErrors(), 1);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
+    }
+}
+
+// A damaged file that cannot be moved aside stays, and that is what is wrong; once it can be, it is.
+TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsToldAsDamaged)
+{
+    const MemoryDisk lDisk("256k", Files::InDataDir("disk"));
+    ASSERT_TRUE(lDisk.IsMounted()) << "no memory disk could be mounted: that takes root";
+    Device::Get().dataDir = lDisk.GetPath();
+    Files::Write(PreferencesFile(), std::string(500, 'x'));
+    lDisk.MakeReadOnly();
+    Restart();
+    EXPECT_FALSE(Preferences::IsRead());
+    EXPECT_EQ(Preferences::GetTrouble(), Cause::Damaged);
+    EXPECT_EQ(TakeErrors(), 2) << "the file, and setting it aside";
+    lDisk.MakeWritable();
+    Preferences::Refresh();
+    EXPECT_TRUE(Preferences::IsRead());
+    EXPECT_TRUE(Files::Exists(PreferencesFile() + ".damaged-1"));
+    EXPECT_EQ(TakeErrors(), 1);
+    m_World.reset();
+    Device::Get().dataDir = m_DataDir.GetPath();
+}
+
+// SQLite takes a path of a few hundred bytes, which a data folder may pass: that, and not a file that may not be
+// opened, is what is wrong. A path at the limit works.
+TEST_F(Storage, APathTooLongForTheDatabaseIsToldAsSuch)
+{
+    const std::string lFile = "/Preferences.sqlite";
+    const std::size_t lMost = Database::GetMostPathBytes();
+    std::string lFolder = m_DataDir.GetPath();
+    while (lFolder.size() + 100 + lFile.size() < lMost) {
+        lFolder += "/" + std::string(99, 'd');
+    }
+    lFolder += "/" + std::string(lMost - lFolder.size() - lFile.size() - 1, 'e');
+    for (const auto& [lDataDir, lTrouble] :
+         {std::pair{lFolder, std::optional<Cause>()}, std::pair{lFolder + "x", std::optional(Cause::TooLongPath)}}) {
+        SCOPED_TRACE(lDataDir.size() + lFile.size());
+        Device::Get().dataDir = lDataDir;
+        std::filesystem::create_directories(lDataDir);
+        Restart();
+        Preferences::SetInt("count", 3);
+        RunFrames();
+        EXPECT_EQ(Preferences::GetTrouble(), lTrouble);
+        EXPECT_EQ(TakeErrors(), lTrouble ? 2 : 0);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), lTrouble ? 0 : 3);
+        EXPECT_EQ(TakeErrors(), lTrouble ? 2 : 0) << "the end of the last world, which tried once more, and this read";
+    }
+    m_World.reset();
+    Device::Get().dataDir = m_DataDir.GetPath();
 }
 
 // Another program holds the file at the start. Nothing stored is written over, and what was set meanwhile is laid over
