@@ -36,7 +36,7 @@ std::string NameOf(const std::string& aPath)
     return lSlash == std::string::npos ? aPath : aPath.substr(lSlash + 1);
 }
 
-// A name beside the file that no other write, of this process or another, drafts into. Drafts() knows it again.
+// A name beside the file that no other write, of this process or another, drafts into. IsDraftOf knows it again.
 std::string DraftName(const std::string& aPath)
 {
     static std::atomic<unsigned> sCount = 0;
