@@ -138,6 +138,13 @@ TEST_F(LocalServices, EachFaultOfTheFileHasAStatusOfItsOwn)
     }
     ASSERT_EQ(kOk, SignIn("ann"));
 
+    // A file that another program wrote may fail in the words of a busy one, and is still not busy.
+    Database(File()).Run(
+        "CREATE TRIGGER liar BEFORE INSERT ON accounts BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    EXPECT_EQ(SignIn("ann"), ServiceStatus::InternalError);
+    Database(File()).Run("DROP TRIGGER liar");
+    ASSERT_EQ(kOk, SignIn("ann"));
+
     const std::string lGarbage(4096, 'x');
     Files::Write(File(), lGarbage);
     EXPECT_EQ(ReadPage("high"), std::pair(ServiceStatus::InternalError, Lines()));
