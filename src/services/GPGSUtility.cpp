@@ -40,7 +40,7 @@ std::string ProblemText(ServiceStatus aStatus)
     case ServiceStatus::BadInput:
         return ConstString("Services_Refused");
     default:
-        return ConstString("Services_Damaged");
+        return ConstString(GameServices::Get().CanServe() ? "Services_Damaged" : "Services_CannotRun");
     }
 }
 

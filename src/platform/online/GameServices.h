@@ -10,7 +10,8 @@
 namespace tumble {
 
 // Timeout: the services could not be reached in time; a local client's file is held by another program.
-// InternalError: the services failed; a local client's file is damaged, or cannot be opened or written.
+// InternalError: the services failed; a local client's file is damaged, or cannot be opened or written, or the client
+// cannot run at all (see CanServe).
 enum class ServiceStatus { Success, Timeout, InternalError, AuthenticationError, BadInput };
 
 // How one leaderboard ranks and writes its scores.
@@ -64,6 +65,9 @@ public:
     virtual void SignIn(Answer<ServiceStatus> aAnswer) = 0;
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
+    // False while the client lacks what it needs to serve anything, such as a thread of its own; its requests then
+    // fail with InternalError. It may serve again later.
+    virtual bool CanServe() const = 0;
     virtual const UserProfile& GetLocalUser() const = 0;
 
     // A board keeps each account's best score. A score that cannot be stored now, because the services are out of

@@ -65,6 +65,7 @@ public:
     }
     void SignOut() override { m_User = {}; }
     bool IsSignedIn() const override { return !m_User.id.empty(); }
+    bool CanServe() const override { return m_Worker.HasThread(); }
     const UserProfile& GetLocalUser() const override { return m_User; }
 
     void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) override
