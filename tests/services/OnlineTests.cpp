@@ -244,6 +244,33 @@ TEST_F(Online, TheScoresOfALifeWhileTheFileIsHeldReachTheBoardLater)
     EXPECT_EQ(TextOf("Own/Rank"), "1");
 }
 
+// The sign-in at the title is tried again: by the rankings at once, and else after a pause.
+TEST_F(Online, ASignInThatFoundTheFileBusyKeepsTheScoresOfTheLivesPlayedMeanwhile)
+{
+    for (const bool lByTheRankings : {true, false}) {
+        SCOPED_TRACE(lByTheRankings ? "by the rankings" : "after a pause");
+        const std::string lAccount = lByTheRankings ? "ann" : "bo";
+        auto lHeld = std::make_unique<HeldFile>(m_strFile);
+        Visit lVisit(lAccount, m_strFile);
+        lVisit.Tap({"TitleControl.GAME_RANKING"});
+        lVisit.Play("see \"Another program is using the services file.\" 60");
+        lVisit.Tap({"CommonPopup.SetResultOK"});
+        lVisit.LiveOneLife();
+        lHeld.reset();
+        lVisit.Play("dismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT\nuntil idle == true");
+        if (!lByTheRankings) {
+            for (int i = 0; i < 100 && !GPGSUtility::Instance().IsLogin(); ++i) {
+                lVisit.Play("frames 50");
+            }
+            const std::vector<BoardScore> lPage = ServicesFile(m_strFile).ReadPage({GPGSIds::leaderboard_fame}, "");
+            EXPECT_EQ(std::ranges::count(lPage, lAccount, &BoardScore::userId), 1);
+        }
+        lVisit.Tap({"CommonButtonControl.OpenRankingUI"});
+        lVisit.Play("await WorldRanking.OnClose 600");
+        EXPECT_EQ(TextOf("Own/Name"), lAccount);
+    }
+}
+
 TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)
 {
     Files::Write(m_strFile, std::string(4096, 'x'));
