@@ -1,9 +1,11 @@
 // What the local services file answers, as another program may have written it: board rows with cells of any kind,
 // accounts, and the text of the cloud copy. The ranking screen shows a page of the rows, and the cloud copy is read
-// as the cloud screen reads it, with or without replacing the slot.
+// as the cloud screen reads it, with or without replacing the slot. The frames either wait for the answers, as in a
+// script, or run on while they come, as on a player's device.
 #include "core/CommonGameEngine.h"
 #include "core/GlobalStatic.h"
 #include "platform/base/Device.h"
+#include "platform/online/GameServices.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
@@ -17,6 +19,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 using namespace tumble;
 
@@ -126,15 +130,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     FuzzedDataProvider lInput(aData, aSize);
     lScreens.ranking->mCurrentRankingType = lInput.PickValueInArray(kPages).type;
     const bool lReplaceSlot = lInput.ConsumeBool();
+    const bool lLive = lInput.ConsumeBool();
+    const int lLiveFrames = lInput.ConsumeIntegralInRange(0, 8);
     WriteFile(lInput);
 
-    // Both ask at once, so that their answers cross. Each asks twice, and the frames wait for the answers.
+    // Both ask at once, so that their answers cross. Each asks twice.
+    GameServices::SetSteady(!lLive);
     lScreens.ranking->OnReflesh();
     // A copy that cannot be read changes nothing: not the last record read, nor the slot and its file.
     GPGSUtility& lServices = GPGSUtility::Instance();
     lServices.mSaveData.mLastSaveDateTime = "before";
     bool lFailed = false;
     lServices.OpenCloudData(false, lReplaceSlot, {}, [&](const CallbackParams&) { lFailed = true; });
+    // Live, the answers come among frames, and the page is turned again under them. Then the frames wait for what is
+    // still to come, so that nothing answers into the next input.
+    for (int i = 0; lLive && i < lLiveFrames; ++i) {
+        // A frame takes its time on a device, and the services' thread works meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrame();
+        if (i == lLiveFrames / 2) {
+            lScreens.ranking->OnReflesh();
+        }
+    }
+    GameServices::SetSteady(true);
     RunFrames();
     lScreens.cloud->OnReflesh();
     if (lFailed) {

@@ -40,7 +40,7 @@ std::string ProblemText(ServiceStatus aStatus)
     case ServiceStatus::BadInput:
         return ConstString("Services_Refused");
     default:
-        return ConstString("Services_Damaged");
+        return ConstString(GameServices::Get().CanServe() ? "Services_Damaged" : "Services_CannotRun");
     }
 }
 
@@ -95,19 +95,42 @@ bool GPGSUtility::DoLogin(const VoidType& aLoginComplete, const VoidType& aLogin
         StoreUser();
         return true;
     }
-    GameServices::Get().SignIn([this, aLoginComplete, aLoginFailed](ServiceStatus aStatus) {
-        mIsLogIn = aStatus == ServiceStatus::Success;
-        mSignInProblem = mIsLogIn ? std::nullopt : std::optional(aStatus);
-        if (mIsLogIn) {
-            CallIfGiven(aLoginComplete);
-            StoreUser();
-            LogManager::PushString("## SUCCESS : The Log state is 'IN' !");
-        } else {
-            CallIfGiven(aLoginFailed);
-            LogSignedOut();
-        }
-    });
+    mLoginComplete = aLoginComplete;
+    mLoginFailed = aLoginFailed;
+    GameServices::Get().SignIn(std::bind_front(&GPGSUtility::OnLoginAnswer, this));
     return mIsLogIn;
+}
+
+void GPGSUtility::RetryLogin(VoidType aTried)
+{
+    mLoginTried = std::move(aTried);
+    GameServices::Get().SignIn(std::bind_front(&GPGSUtility::OnLoginAnswer, this));
+}
+
+bool GPGSUtility::IsLoginWaiting() const
+{
+    return !mIsLogIn && mSignInProblem == ServiceStatus::Timeout;
+}
+
+// Each callback is called once. A sign-in that the services were too busy for is tried again, and answers here again:
+// its caller hears of the failure at the first try, and of the success whenever it comes.
+void GPGSUtility::OnLoginAnswer(ServiceStatus aStatus)
+{
+    mIsLogIn = aStatus == ServiceStatus::Success;
+    mSignInProblem = mIsLogIn ? std::nullopt : std::optional(aStatus);
+    if (mIsLogIn) {
+        mLoginFailed = {};
+        CallIfGiven(std::exchange(mLoginComplete, {}));
+        StoreUser();
+        LogManager::PushString("## SUCCESS : The Log state is 'IN' !");
+    } else {
+        if (aStatus != ServiceStatus::Timeout) {
+            mLoginComplete = {};
+        }
+        CallIfGiven(std::exchange(mLoginFailed, {}));
+        LogSignedOut();
+    }
+    CallIfGiven(std::exchange(mLoginTried, {}));
 }
 
 std::string GPGSUtility::WhyNotSignedIn(std::string_view aAdvice) const
@@ -147,7 +170,8 @@ void GPGSUtility::ReportLeaderBoard(const std::string& aLeaderBoardKey, int aSco
 {
     LogManager::PushString(
         Format("## ReportLeaderBoard aLeaderBoardKey : {0}--- aScore : {1}", aLeaderBoardKey, aScore));
-    if (!mIsLogIn) {
+    // A sign-in that is tried again will take them.
+    if (!mIsLogIn && !IsLoginWaiting()) {
         LogSignedOut();
         return;
     }

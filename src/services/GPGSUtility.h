@@ -18,8 +18,13 @@ public:
 
     void Initialized();
 
-    // True, and no callback, when the user is signed in already.
+    // True, and no callback, when the user is signed in already. When the services are too busy to sign in, they try
+    // again later: aLoginFailed is called at once, and aLoginComplete when a later try succeeds.
     bool DoLogin(const VoidType& aLoginComplete = {}, const VoidType& aLoginFailed = {});
+    // Whether a sign-in that the services were too busy for is being tried again.
+    bool IsLoginWaiting() const;
+    // Tries that sign-in now; aTried follows its answer, whatever it is.
+    void RetryLogin(VoidType aTried);
     void DoLogout();
     bool IsLogin() const { return mIsLogIn; }
     // For a player who is not signed in: the text of aAdvice, or why the last try to sign in failed.
@@ -27,7 +32,8 @@ public:
     const std::string& GetUserName() const;
     const std::string& GetUserID() const;
 
-    // A score reported while signed out is lost. One that the services cannot take now is sent again later.
+    // A score reported while signed out is lost, unless a sign-in is being tried again. One that the services cannot
+    // take now is sent again later.
     void ReportLeaderBoard(const std::string& aLeaderBoardKey, int aScore) const;
     // aOnDataLoding receives the Scores and the Profiles. aOnLoadFailed has no parameter when the board is empty, and
     // a message when it could not be read.
@@ -47,6 +53,7 @@ public:
     SaveData mSaveData;
 
 private:
+    void OnLoginAnswer(ServiceStatus aStatus);
     void StoreUser();
     void OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame);
     void SaveUpdate(ServiceStatus aStatus);
@@ -65,6 +72,10 @@ private:
     std::string mLoginID;
     // Why the last try to sign in failed, when the services did not answer at all.
     std::optional<ServiceStatus> mSignInProblem;
+    // What the callers of the sign-in under way are still to be told.
+    VoidType mLoginComplete;
+    VoidType mLoginFailed;
+    VoidType mLoginTried;
     bool mIsSaveMode = false;
     std::string mStringData;
     VoidType mComplete;

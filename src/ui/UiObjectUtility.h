@@ -101,6 +101,7 @@ public:
     void OpenWayPointPopup();
     void OpenWayPointPopupInWorldMap(const std::string& aLocalName);
     void OpenLibrary();
+    // A sign-in that the services were too busy for is tried again first.
     void OpenWorldRanking();
     void OpenSettingPopup(bool aFreeze);
     void OpenCharStatusPopup();
@@ -244,6 +245,7 @@ public:
     std::array<Ref<UiControl>, 4> mTitleButtons;
 
 private:
+    void OpenWorldRankingIfSignedIn();
     void OnFrame() override;
 
     static void SuspendPlay(bool aFreezeTimeScale);

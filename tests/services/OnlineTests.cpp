@@ -10,11 +10,25 @@
 #include "services/WorldRankingNode.h"
 #include "support/HeldFile.h"
 #include "support/PlayTest.h"
+#include "support/TablesTest.h"
 #include "support/WorldTest.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tumble {
 
 namespace {
+
+// Ends a process of a test's own, telling why, when what must hold does not.
+void Expect(bool aHolds, const char* aWhat)
+{
+    if (!aHolds) {
+        std::fprintf(stderr, "%s\n", aWhat);
+        std::_Exit(1);
+    }
+}
 
 // One start of the game, in a data folder of its own, signed in to a services file that other starts share.
 class Visit : public PlayTest {
@@ -80,6 +94,42 @@ TEST_F(SignIn, AUserWhomTheClientKnowsAlreadyIsNamedAtOnce)
     RunFrames();
     EXPECT_TRUE(GPGSUtility::Instance().DoLogin([] { ADD_FAILURE(); }));
     EXPECT_EQ(GPGSUtility::Instance().GetUserName(), "ann");
+}
+
+using NoThread = TablesTest;
+
+// In a process of its own, which the system lets make no more threads, and then lets again.
+TEST_F(NoThread, ASignInIsAnsweredAndThePlayerToldWhy)
+{
+    rlimit lUsual{};
+    getrlimit(RLIMIT_NPROC, &lUsual);
+    const auto lLimitThreads = [&](rlim_t aLimit) {
+        const rlimit lLimit{aLimit, lUsual.rlim_max};
+        Expect(setrlimit(RLIMIT_NPROC, &lLimit) == 0, "the limit is not taken");
+    };
+    EXPECT_EXIT(
+        {
+            // Unanswered requests would hold the frame for ever.
+            alarm(30);
+            lLimitThreads(1);
+            // A superuser is not held to the limit; an ordinary one, with a folder it may write, is.
+            if (getuid() == 0) {
+                Expect(chmod(m_DataDir.GetPath().c_str(), 0777) == 0 && setuid(65534) == 0, "no ordinary user");
+            }
+            GPGSUtility& lServices = GPGSUtility::Instance();
+            bool lFailed = false;
+            lServices.DoLogin([] { Expect(false, "signed in without a thread"); }, [&] { lFailed = true; });
+            RunFrames(2);
+            Expect(lFailed && !lServices.IsLogin(), "the sign-in was not answered");
+            std::fprintf(stderr, "%s\n", lServices.WhyNotSignedIn().c_str());
+
+            lLimitThreads(lUsual.rlim_cur);
+            lServices.DoLogin();
+            RunFrames(2);
+            Expect(lServices.IsLogin(), "the next sign-in made no thread");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "Signing in failed.\nThe game services could not start. Close some other programs");
 }
 
 TEST_F(Online, TwoAccountsSeeEachOtherOnEveryPage)
@@ -192,6 +242,33 @@ TEST_F(Online, TheScoresOfALifeWhileTheFileIsHeldReachTheBoardLater)
     lVisit.Play("await WorldRanking.OnClose 600");
     EXPECT_EQ(TextOf("Own/Name"), "ann");
     EXPECT_EQ(TextOf("Own/Rank"), "1");
+}
+
+// The sign-in at the title is tried again: by the rankings at once, and else after a pause.
+TEST_F(Online, ASignInThatFoundTheFileBusyKeepsTheScoresOfTheLivesPlayedMeanwhile)
+{
+    for (const bool lByTheRankings : {true, false}) {
+        SCOPED_TRACE(lByTheRankings ? "by the rankings" : "after a pause");
+        const std::string lAccount = lByTheRankings ? "ann" : "bo";
+        auto lHeld = std::make_unique<HeldFile>(m_strFile);
+        Visit lVisit(lAccount, m_strFile);
+        lVisit.Tap({"TitleControl.GAME_RANKING"});
+        lVisit.Play("see \"Another program is using the services file.\" 60");
+        lVisit.Tap({"CommonPopup.SetResultOK"});
+        lVisit.LiveOneLife();
+        lHeld.reset();
+        lVisit.Play("dismiss StoryBox.DoNext\nuntil shot == BEFORE_SHOT\nuntil idle == true");
+        if (!lByTheRankings) {
+            for (int i = 0; i < 100 && !GPGSUtility::Instance().IsLogin(); ++i) {
+                lVisit.Play("frames 50");
+            }
+            const std::vector<BoardScore> lPage = ServicesFile(m_strFile).ReadPage({GPGSIds::leaderboard_fame}, "");
+            EXPECT_EQ(std::ranges::count(lPage, lAccount, &BoardScore::userId), 1);
+        }
+        lVisit.Tap({"CommonButtonControl.OpenRankingUI"});
+        lVisit.Play("await WorldRanking.OnClose 600");
+        EXPECT_EQ(TextOf("Own/Name"), lAccount);
+    }
 }
 
 TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)

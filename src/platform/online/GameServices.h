@@ -10,7 +10,8 @@
 namespace tumble {
 
 // Timeout: the services could not be reached in time; a local client's file is held by another program.
-// InternalError: the services failed; a local client's file is damaged, or cannot be opened or written.
+// InternalError: the services failed; a local client's file is damaged, or cannot be opened or written, or the client
+// cannot run at all (see CanServe).
 enum class ServiceStatus { Success, Timeout, InternalError, AuthenticationError, BadInput };
 
 // How one leaderboard ranks and writes its scores.
@@ -61,15 +62,21 @@ public:
 
     virtual void Activate(ServicesSetup aSetup) = 0;
 
+    // A try that times out is made again, as the waiting scores are sent (below), until one does not; each try
+    // answers. Meanwhile the scores reported wait for it. A new sign-in takes the answer over.
     virtual void SignIn(Answer<ServiceStatus> aAnswer) = 0;
     virtual void SignOut() = 0;
     virtual bool IsSignedIn() const = 0;
+    // False while the client lacks what it needs to serve anything, such as a thread of its own; its requests then
+    // fail with InternalError. It may serve again later.
+    virtual bool CanServe() const = 0;
     virtual const UserProfile& GetLocalUser() const = 0;
 
     // A board keeps each account's best score. A score that cannot be stored now, because the services are out of
     // reach or failing, is kept while the world lasts and sent again: before the next request, after a pause that
     // grows with each failure, and once more at the world's end. Its answer waits until it is stored; it is false
-    // only for a score that is refused, such as one reported while signed out or to a board that does not exist.
+    // only for a score that is refused, such as one reported while signed out (and not signing in) or to a board that
+    // does not exist.
     virtual void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) = 0;
     // One page of the board, centred on the local user. A failure answers with nothing, here and below.
     virtual void LoadScores(const std::string& aBoard,

@@ -46,7 +46,7 @@ public:
     ~LocalGameServices() override
     {
         if (!m_listWaiting.empty()) {
-            SendWaitingScores();
+            SendWaiting();
         }
     }
 
@@ -54,29 +54,40 @@ public:
 
     void SignIn(Answer<ServiceStatus> aAnswer) override
     {
+        m_SignInAnswer = std::move(aAnswer);
         const std::string lAccount = Device::Get().account;
         Ask([lAccount](ServicesFile& aFile) { aFile.SignIn(lAccount); },
-            [this, lAccount, aAnswer](ServiceStatus aStatus) {
-                if (aStatus == ServiceStatus::Success) {
-                    m_User = {lAccount, lAccount};
+            [this, lAccount](ServiceStatus aStatus) {
+                // The first try that finds the file busy starts the pauses between the next ones.
+                if (aStatus == ServiceStatus::Timeout && m_strSigningIn.empty()) {
+                    PauseLonger();
                 }
-                aAnswer(aStatus);
+                OnSignInTried(lAccount, aStatus);
             });
     }
-    void SignOut() override { m_User = {}; }
+    void SignOut() override
+    {
+        m_User = {};
+        GiveUpSignIn();
+    }
     bool IsSignedIn() const override { return !m_User.id.empty(); }
+    bool CanServe() const override { return m_Worker.HasThread(); }
     const UserProfile& GetLocalUser() const override { return m_User; }
 
     void ReportScore(const std::string& aBoard, std::int64_t aScore, Answer<bool> aAnswer) override
     {
         const BoardRules* lBoard = FindBoard(aBoard);
-        if (!IsSignedIn() || !lBoard) {
+        const bool lForSignIn = !IsSignedIn() && !m_strSigningIn.empty();
+        if ((!IsSignedIn() && !lForSignIn) || !lBoard) {
             Later([aAnswer] { aAnswer(false); });
             return;
         }
-        m_listWaiting.push_back({{*lBoard, m_User.id, aScore, Clock::Now()}, std::move(aAnswer)});
-        // Those of one frame go together, at the start of the next.
-        m_nPause = 0;
+        const std::string& lAccount = lForSignIn ? m_strSigningIn : m_User.id;
+        m_listWaiting.push_back({{*lBoard, lAccount, aScore, Clock::Now()}, std::move(aAnswer), ++m_nReported});
+        // Those of one frame go together, at the start of the next. Those kept for a sign-in go with its next try.
+        if (!lForSignIn) {
+            m_nPause = 0;
+        }
     }
 
     void LoadScores(const std::string& aBoard, Answer<ServiceStatus, const std::vector<BoardScore>&> aAnswer) override
@@ -142,6 +153,8 @@ private:
     struct WaitingScore {
         ServicesFile::Score score;
         Answer<bool> answer;
+        // In the order reported.
+        std::uint64_t number = 0;
     };
 
     void RunPhase(Phase aPhase) override
@@ -149,8 +162,8 @@ private:
         if (aPhase != Phase::Input) {
             return;
         }
-        if (!m_listWaiting.empty() && !m_bStoring && --m_nPause <= 0) {
-            SendWaitingScores();
+        if ((!m_listWaiting.empty() || !m_strSigningIn.empty()) && !m_bStoring && --m_nPause <= 0) {
+            SendWaiting();
         }
         m_Worker.Deliver(sSteady);
     }
@@ -191,44 +204,110 @@ private:
             return;
         }
         if (!m_bStoring && !m_listWaiting.empty()) {
-            SendWaitingScores();
+            SendWaiting();
         }
         Ask(std::move(aWork), std::move(aThen));
     }
 
-    // In one transaction, so that a busy file costs one wait for all of them.
-    void SendWaitingScores()
+    // In one transaction, so that a busy file costs one wait for all of them; after the sign-in that they wait for,
+    // when there is one.
+    void SendWaiting()
     {
         std::vector<ServicesFile::Score> lScores;
         for (const WaitingScore& lWaiting : m_listWaiting) {
             lScores.push_back(lWaiting.score);
         }
         m_bStoring = true;
-        Ask([lScores](ServicesFile& aFile) { aFile.KeepBestScores(lScores); },
-            [this, lSent = lScores.size()](ServiceStatus aStatus) { OnScoresSent(aStatus, lSent); });
+        auto lSignedIn = std::make_shared<bool>(false);
+        Ask(
+            [lAccount = m_strSigningIn, lScores, lSignedIn](ServicesFile& aFile) {
+                if (!lAccount.empty()) {
+                    aFile.SignIn(lAccount);
+                    *lSignedIn = true;
+                }
+                if (!lScores.empty()) {
+                    aFile.KeepBestScores(lScores);
+                }
+            },
+            [this, lAccount = m_strSigningIn, lLast = m_nReported, lSignedIn](ServiceStatus aStatus) {
+                OnScoresSent(aStatus, lLast);
+                if (!lAccount.empty() && lAccount == m_strSigningIn) {
+                    OnSignInTried(lAccount, *lSignedIn ? ServiceStatus::Success : aStatus);
+                }
+            });
     }
 
     // Those reported while they were on their way wait behind them.
-    void OnScoresSent(ServiceStatus aStatus, std::size_t aSent)
+    void OnScoresSent(ServiceStatus aStatus, std::uint64_t aLast)
     {
         m_bStoring = false;
         if (aStatus != ServiceStatus::Success) {
-            m_nPause = m_nNextPause;
-            m_nNextPause = std::min(m_nNextPause * 2, kLongestPause);
+            PauseLonger();
             return;
         }
         m_nNextPause = kFirstPause;
+        const auto lSent =
+            std::ranges::find_if(m_listWaiting, [aLast](const WaitingScore& aScore) { return aScore.number > aLast; });
         std::vector<WaitingScore> lStored(std::make_move_iterator(m_listWaiting.begin()),
-                                          std::make_move_iterator(m_listWaiting.begin() + std::ptrdiff_t(aSent)));
-        m_listWaiting.erase(m_listWaiting.begin(), m_listWaiting.begin() + std::ptrdiff_t(aSent));
+                                          std::make_move_iterator(lSent));
+        m_listWaiting.erase(m_listWaiting.begin(), lSent);
         for (const WaitingScore& lScore : lStored) {
             Guarded("an online service's answer", [&] { lScore.answer(true); });
+        }
+    }
+
+    void PauseLonger()
+    {
+        m_nPause = m_nNextPause;
+        m_nNextPause = std::min(m_nNextPause * 2, kLongestPause);
+    }
+
+    // A try that found the file busy is made again with the waiting scores, and answers again, until one does not.
+    void OnSignInTried(const std::string& aAccount, ServiceStatus aStatus)
+    {
+        if (aStatus == ServiceStatus::Success) {
+            m_User = {aAccount, aAccount};
+            m_strSigningIn.clear();
+            // The scores kept for it go at the next frame.
+            m_nPause = 0;
+        } else if (aStatus == ServiceStatus::Timeout) {
+            m_strSigningIn = aAccount;
+        } else {
+            GiveUpSignIn();
+        }
+        // A copy, since the answer may sign in again.
+        const Answer<ServiceStatus> lAnswer = m_SignInAnswer;
+        if (lAnswer) {
+            Guarded("an online service's answer", [&] { lAnswer(aStatus); });
+        }
+    }
+
+    // The scores kept for a sign-in that will not come are refused, as any that is reported while signed out.
+    void GiveUpSignIn()
+    {
+        const std::string lAccount = std::exchange(m_strSigningIn, {});
+        if (lAccount.empty() || lAccount == m_User.id) {
+            return;
+        }
+        const auto lKept =
+            std::stable_partition(m_listWaiting.begin(), m_listWaiting.end(),
+                                  [&](const WaitingScore& aScore) { return aScore.score.account != lAccount; });
+        std::vector<WaitingScore> lRefused(std::make_move_iterator(lKept),
+                                           std::make_move_iterator(m_listWaiting.end()));
+        m_listWaiting.erase(lKept, m_listWaiting.end());
+        for (const WaitingScore& lScore : lRefused) {
+            Guarded("an online service's answer", [&] { lScore.answer(false); });
         }
     }
 
     ServicesSetup m_Setup;
     UserProfile m_User;
     std::vector<WaitingScore> m_listWaiting;
+    std::uint64_t m_nReported = 0;
+    // The account whose sign-in found the file busy, while it is tried again; and who hears of each try.
+    std::string m_strSigningIn;
+    Answer<ServiceStatus> m_SignInAnswer;
+    // Waiting scores or a sign-in on their way.
     bool m_bStoring = false;
     // Frames until the waiting scores are tried again, and the pause after the next failure.
     int m_nPause = 0;

@@ -2,8 +2,6 @@
 
 #include "platform/base/Strings.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <atomic>
 
@@ -62,8 +60,7 @@ void ServicesFile::SetLockWait(int aMilliseconds)
 
 bool ServicesFile::IsBusy(const DatabaseError& aError)
 {
-    const std::string_view lMessage = aError.what();
-    return lMessage.ends_with(sqlite3_errstr(SQLITE_BUSY)) || lMessage.ends_with(sqlite3_errstr(SQLITE_LOCKED));
+    return aError.cause == DatabaseError::Cause::Busy;
 }
 
 // Always a write, so that a file which can keep nothing fails here and not at the end of a run.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 
+#include <system_error>
 #include <utility>
 
 namespace tumble {
@@ -28,7 +29,23 @@ void ServicesWorker::Post(std::function<void()> aWork, std::function<void()> aTh
     m_Asked.notify_one();
     // Only a client that is asked for something needs a thread.
     if (!m_Thread.joinable()) {
+        Start();
+    }
+}
+
+void ServicesWorker::Start()
+{
+    try {
         m_Thread = std::thread(&ServicesWorker::Run, this);
+        m_bNoThread = false;
+    } catch (const std::system_error& lError) {
+        if (!std::exchange(m_bNoThread, true)) {
+            Log::Notice(std::string("game services: no thread could be made for them: ") + lError.what());
+        }
+        // Nothing was done without it, so every piece asked for is given up, and followed up at the next Deliver.
+        const std::lock_guard lLock(m_Mutex);
+        m_listWork.clear();
+        m_nDone = int(std::ssize(m_listThen));
     }
 }
 

@@ -28,12 +28,17 @@ public:
     void Deliver(bool aWaitForAll);
     // Pieces of work whose follow-up has not yet run.
     int GetWaiting() const { return int(m_listThen.size()); }
+    // False after the thread could not be made, until it is: meanwhile no piece is done, and each is followed up as
+    // one that failed. The next piece asked for tries to make it again.
+    bool HasThread() const { return !m_bNoThread; }
 
 private:
+    void Start();
     void Run();
 
     // The main thread's own.
     std::deque<std::function<void()>> m_listThen;
+    bool m_bNoThread = false;
 
     std::mutex m_Mutex;
     std::condition_variable m_Asked;

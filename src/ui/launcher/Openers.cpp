@@ -235,6 +235,21 @@ void UiObjectUtility::OpenLibrary()
 
 void UiObjectUtility::OpenWorldRanking()
 {
+    GPGSUtility& lServices = GPGSUtility::Instance();
+    if (!lServices.IsLogin() && lServices.IsLoginWaiting()) {
+        // Under the loading panel, which the answer takes away.
+        CommonGameEngine::Instance().SetLoading(true);
+        lServices.RetryLogin([this] {
+            CommonGameEngine::Instance().SetLoading(false);
+            OpenWorldRankingIfSignedIn();
+        });
+        return;
+    }
+    OpenWorldRankingIfSignedIn();
+}
+
+void UiObjectUtility::OpenWorldRankingIfSignedIn()
+{
     if (GPGSUtility::Instance().IsLogin()) {
         OpenUI<WorldRanking>(GlobalStatic::UI_WORLD_RANKING, true);
     } else {

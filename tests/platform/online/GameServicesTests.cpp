@@ -18,13 +18,19 @@ protected:
     static GameServices& Client() { return GameServices::Get(); }
     static const std::string& File() { return Device::Get().servicesFile; }
 
-    // Starts the program as that account.
-    ServiceStatus SignIn(const std::string& aAccount)
+    // Starts the program as that account, signed out.
+    void Start(const std::string& aAccount)
     {
         Restart();
         Device::Get().account = aAccount;
         Client().Activate(
             {true, {{.id = "high"}, {.id = "low", .lowestIsBest = true}, {.id = "time", .isDuration = true}}});
+    }
+
+    // Starts the program as that account, and signs in once.
+    ServiceStatus SignIn(const std::string& aAccount)
+    {
+        Start(aAccount);
         ServiceStatus lStatus = ServiceStatus::BadInput;
         Client().SignIn([&](ServiceStatus aStatus) { lStatus = aStatus; });
         EXPECT_FALSE(Client().IsSignedIn());
@@ -138,6 +144,13 @@ TEST_F(LocalServices, EachFaultOfTheFileHasAStatusOfItsOwn)
     }
     ASSERT_EQ(kOk, SignIn("ann"));
 
+    // A file that another program wrote may fail in the words of a busy one, and is still not busy.
+    Database(File()).Run(
+        "CREATE TRIGGER liar BEFORE INSERT ON accounts BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
+    EXPECT_EQ(SignIn("ann"), ServiceStatus::InternalError);
+    Database(File()).Run("DROP TRIGGER liar");
+    ASSERT_EQ(kOk, SignIn("ann"));
+
     const std::string lGarbage(4096, 'x');
     Files::Write(File(), lGarbage);
     EXPECT_EQ(ReadPage("high"), std::pair(ServiceStatus::InternalError, Lines()));
@@ -212,6 +225,57 @@ TEST_F(LocalServices, AScoreThatTheFileWouldNotTakeIsSentAgain)
     }
     ASSERT_EQ(kOk, SignIn("ann"));
     EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 15"});
+}
+
+TEST_F(LocalServices, ASignInThatFindsTheFileBusyIsTriedAgainWithTheScoresKeptForIt)
+{
+    const auto lTries = std::make_shared<std::vector<ServiceStatus>>();
+    const auto lSignIn = [&](const std::string& aAccount) {
+        Start(aAccount);
+        lTries->clear();
+        Client().SignIn([lTries](ServiceStatus aStatus) { lTries->push_back(aStatus); });
+    };
+    const auto lFramesToSignIn = [&] {
+        int lFrames = 0;
+        for (; !Client().IsSignedIn() && lFrames < 10000; ++lFrames) {
+            RunFrames();
+        }
+        return lFrames;
+    };
+
+    Answer lKept;
+    {
+        const HeldFile lHeld(File());
+        lSignIn("ann");
+        RunFrames();
+        lKept = Send("high", 9);
+        RunFrames(1000);
+        // After pauses that grow, not at every frame.
+        EXPECT_GE(lTries->size(), 3U);
+        EXPECT_LE(lTries->size(), 6U);
+        EXPECT_EQ(std::ranges::count(*lTries, ServiceStatus::Timeout), std::ssize(*lTries));
+        EXPECT_FALSE(*lKept);
+    }
+    EXPECT_GT(lFramesToSignIn(), 1) << "the pause before the next try";
+    EXPECT_EQ(lTries->back(), kOk);
+    RunFrames();
+    EXPECT_EQ(*lKept, true);
+    EXPECT_EQ(ReadBoard("high"), Lines{"1 ann 9"});
+    const std::size_t lAllTries = lTries->size();
+    RunFrames(4000);
+    EXPECT_EQ(lTries->size(), lAllTries) << "tried again once signed in";
+
+    // A try that fails otherwise is the last, and what was kept for it is refused.
+    {
+        const HeldFile lHeld(File());
+        lSignIn("bo");
+        RunFrames();
+        lKept = Send("high", 5);
+    }
+    Files::Write(File(), std::string(4096, 'x'));
+    EXPECT_EQ(lFramesToSignIn(), 10000);
+    EXPECT_EQ(*lKept, false);
+    EXPECT_EQ(*lTries, (std::vector{ServiceStatus::Timeout, ServiceStatus::InternalError}));
 }
 
 TEST_F(LocalServices, TheEndOfTheProgramFinishesWhatWasAsked)
