@@ -141,10 +141,9 @@ TEST_P(FullDisk, ClosingSavesOnceMoreAndAsksBeforeLosingWhatCannotBeSaved)
     Play(Format("close\nsee \"{0}\" 30", Say("The game cannot be saved: the disk is full.",
                                              "게임을 저장할 수 없습니다. 디스크에 빈 공간이 없습니다.")));
     Play("unclipped\nexpect quit == false");
-    // Asked again while the question is open, it asks no more.
+    // Asked again while the question is open, it asks no more; the confirm key goes back to the game.
     Play("close\nframes 30\nexpect screens.length == 1");
-    Play(Format("see \"{0}\" 1\ntap CommonPopup.SetResultCancel\nuntil screens.length == 0 60",
-                Say("Go Back", "돌아가기")));
+    Play(Format("see \"{0}\" 1\nkey enter\nuntil screens.length == 0 60", Say("Go Back", "돌아가기")));
     Play("frames 60\nexpect quit == false\nawait Right");
     EXPECT_EQ(GoldInFile(), 100);
 
@@ -160,8 +159,9 @@ TEST_P(FullDisk, QuittingAnywayKeepsTheFileAsItWas)
 {
     GainInVain();
     Play("scene TitleScene\nawait TitleControl.GAME_EXIT\nuntil idle == true\ntap TitleControl.GAME_EXIT");
-    Play(Format("see \"{0}\" 30\nawait CommonPopup.SetResultOK\ntap CommonPopup.SetResultOK\nexpect quit == true",
-                Say("Quit Anyway", "그래도 끝내기")));
+    Play(Format(
+        "see \"{0}\" 30\nawait CommonPopup.SetResultCancel\ntap CommonPopup.SetResultCancel\nexpect quit == true",
+        Say("Quit Anyway", "그래도 끝내기")));
     EXPECT_EQ(GoldInFile(), 100);
     Log::ResetErrors();
 }

@@ -10,8 +10,9 @@
 
 namespace tumble {
 
-// Asked again while the question is open, the game goes on asking. Game time stands still under the question, unless
-// a fade is under way, which would then never end and let the question be answered.
+// Asked again while the question is open, the game goes on asking. Going back is the first answer, which the confirm
+// key gives, and the back key too: only a tap quits with what cannot be saved. Game time stands still under the
+// question, unless a fade is under way, which would then never end and let the question be answered.
 void Leaving::LeaveGame()
 {
     Leaving& lLeaving = Instance();
@@ -24,8 +25,8 @@ void Leaving::LeaveGame()
         return;
     }
     UiObjectUtility& lUi = UiObjectUtility::Instance();
-    lUi.OpenYesOrNoPopup(Format(ConstString("Quit_CannotSave"), ConstString(lWhy)), ConstString("Quit_Anyway"),
-                         ConstString("Quit_GoBack"), eEVENT::NONE, false, {}, MayTellNow(), World::RequestQuit, {});
+    lUi.OpenYesOrNoPopup(Format(ConstString("Quit_CannotSave"), ConstString(lWhy)), ConstString("Quit_GoBack"),
+                         ConstString("Quit_Anyway"), eEVENT::NONE, false, {}, MayTellNow(), {}, World::RequestQuit);
     if (const Ref<CommonPopup> lQuestion = lUi.GetCommonPopup()) {
         lLeaving.m_bAsking = true;
         lQuestion->SetOnGone([](bool /*aAnswered*/) { Instance().m_bAsking = false; });
