@@ -9,10 +9,12 @@
 #include "platform/base/Strings.h"
 #include "platform/content/Node.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/NewCharacter.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/StandingNotices.h"
 
 #include <filesystem>
 
@@ -35,10 +37,6 @@ std::string FileName(const std::string& aPath)
 
 void PlayerDataManager::InGamePlayDataInit()
 {
-    // Going on from the title leaves the title's screens behind, and a word about the slot with them.
-    if (const std::string lUntold = std::exchange(m_strUntold, {}); !lUntold.empty()) {
-        TellPlayer(lUntold);
-    }
     if (LoadPlayData()) {
         LogManager::PushString("Load OK!", eLogType::Warning);
     } else if (!HoldsCharacter(GetCurrentSaveData())) {
@@ -61,6 +59,7 @@ bool PlayerDataManager::LoadPlayData()
     LoadEventData();
     LoadLibraryData();
     LoadSpwanData();
+    m_nSlotOfRecords = mCurrentSlotNumber;
     return true;
 }
 
@@ -114,9 +113,7 @@ void PlayerDataManager::Hold(const std::string& aPath, std::string_view aWhy)
 
 void PlayerDataManager::TellAboutSlot(const std::string& aText)
 {
-    m_strUntold = aText;
-    UiObjectUtility::Instance().OpenOkPopup(
-        aText, ConstString("OK"), [] { Instance().m_strUntold.clear(); }, false, {}, true);
+    StandingNotices::Instance().Tell(aText, GameTime::Frozen);
 }
 
 void PlayerDataManager::EndHoldIfGone(int aSlotNumber)
@@ -184,14 +181,16 @@ void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers
     });
 }
 
-// Play goes on after a save that failed, with all of it in memory for the next save that works.
+// Play goes on after a save that failed, with all of it in memory for the next save that works. The settings, which
+// wait on the same disk, come along then.
 void PlayerDataManager::SaveTold(const std::function<void()>& aSave)
 {
     try {
-        const bool lWasAhead = IsAheadOfFile();
+        const int lWrites = m_nWrites;
         aSave();
-        if (lWasAhead && !IsAheadOfFile()) {
+        if (m_nWrites != lWrites && m_SaveNotice.IsFailing()) {
             m_SaveNotice.Worked();
+            Preferences::Refresh();
         }
         LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
     } catch (const std::exception& lError) {
@@ -200,6 +199,45 @@ void PlayerDataManager::SaveTold(const std::function<void()>& aSave)
         ReportError("saving the game", lError);
         m_SaveNotice.Failed(lError);
     }
+}
+
+// The word may have been told for the settings alone, which found the disk full before any save did.
+bool PlayerDataManager::IsStillFailingToSave()
+{
+    if (IsAheadOfFile()) {
+        SaveTold([this] { SaveTargetFile(); });
+    } else if (Preferences::GetTrouble()) {
+        Preferences::Refresh();
+    }
+    if (!IsAheadOfFile() && !Preferences::GetTrouble()) {
+        m_SaveNotice.Worked();
+    }
+    return m_SaveNotice.IsFailing();
+}
+
+std::string_view PlayerDataManager::SaveBeforeQuit()
+{
+    static const FailureNotice kReasons{
+        {.full = "Quit_DiskFull", .notAllowed = "Quit_NotAllowed", .failed = "Quit_Failed", .worksAgain = {}}};
+    if (!IsAheadOfFile()) {
+        return {};
+    }
+    try {
+        GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
+        SaveTargetFile();
+        LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
+        return {};
+    } catch (const std::exception& lError) {
+        ReportError("saving the game before quitting", lError);
+        return kReasons.GetReasonKey(lError);
+    }
+}
+
+// Whatever ends the game, a signal or the end of a script as well as the player, it is saved once more first.
+void PlayerDataManager::OnQuit()
+{
+    SaveBeforeQuit();
+    m_DataFolderLock.reset();
 }
 
 bool PlayerDataManager::IsExistSaveData() const

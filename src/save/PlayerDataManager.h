@@ -155,6 +155,15 @@ public:
     void DeleteSaveFile(int aSlotNumber);
     // Whether the slot in memory holds what its file lacks, since a save failed.
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
+    // The slot that the library, the reborn and the last place were last loaded from.
+    int GetSlotOfRecords() const { return m_nSlotOfRecords; }
+    // Whether there is a game to go on with: in the file, or in memory ahead of it.
+    bool HasGameToContinue() const { return IsExistSaveData() || IsAheadOfFile(); }
+    // At quit, a slot that is ahead of its file is saved once more, without a word. Answers the key of the text that
+    // says why that failed, or nothing when the file holds the game.
+    std::string_view SaveBeforeQuit();
+    // For the settings, kept on the same disk: the player is told once that it is full, by the word of the save.
+    void TellDiskFull() { m_SaveNotice.TellFull(); }
 
     // Takes the data folder for this copy, for as long as it runs, unless it has it already, and clears the drafts
     // that saves of an earlier copy left there. Answers who has it: nothing is saved into a folder that another copy
@@ -214,24 +223,29 @@ private:
     bool TryLoadFromFile();
     void SetAside(const std::string& aPath, std::string_view aWhy);
     void Hold(const std::string& aPath, std::string_view aWhy);
-    // Until the player has answered, the word is kept, to be given again at the first field.
-    void TellAboutSlot(const std::string& aText);
+    // The word stands until the player has answered it, whatever scene comes.
+    static void TellAboutSlot(const std::string& aText);
     void LoadLibraryData() const;
     void LoadSpwanData() const;
     void SetDefaultStats();
     void SaveTold(const std::function<void()>& aSave);
-    void OnQuit() override { m_DataFolderLock.reset(); }
+    // Before its word is told again: tries the save again, and answers whether saving still fails.
+    bool IsStillFailingToSave();
+    void OnQuit() override;
 
     std::array<SaveData, MAX_SAVE_SLOT_COUNT> mSaveData;
     // The slots whose file was there at the last load but could not be taken in or moved aside. A look at the folder
     // before a write ends the hold of one that has gone.
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
-    std::string m_strUntold;
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bAheadOfFile{};
+    int m_nSlotOfRecords = 0;
+    // The slot files written so far.
+    int m_nWrites = 0;
     FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",
                                 .notAllowed = "SaveFailed_NotAllowed",
                                 .failed = "SaveFailed_Other",
-                                .worksAgain = "SaveWorksAgain"}};
+                                .worksAgain = "SaveWorksAgain"},
+                               [] { return Instance().IsStillFailingToSave(); }};
     std::unique_ptr<FolderLock> m_DataFolderLock;
 };
 

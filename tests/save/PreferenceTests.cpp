@@ -99,8 +99,9 @@ TEST_F(HeldPreferences, AreNotWrittenOverAndThePlayerIsToldOnceAndAgainWhenTheyW
         Play("see 한국어 1\nsee \"새로 시작\" 1");
         CloseSettings();
     }
-    // The start, then each opening of the settings and each write of what they changed tried again.
-    EXPECT_EQ(Log::ErrorCount(), 5);
+    // The start, then the word's check that it still holds when its turn came, each opening of the settings and each
+    // write of what they changed tried again.
+    EXPECT_EQ(Log::ErrorCount(), 6);
     Log::ResetErrors();
     Play("restart");
     Step("title");

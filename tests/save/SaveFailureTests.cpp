@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "save/PlayerDataManager.h"
 #include "support/MemoryDisk.h"
 #include "support/PlayTest.h"
@@ -48,8 +49,6 @@ struct Cause {
     // What the player is told about it, and when saving works again.
     const char* told;
     const char* worksAgain;
-    // What the settings, kept on the same disk, say of it when the world map writes them, if anything.
-    const char* settingsTold = nullptr;
 };
 
 class SaveFailure : protected SlotDisk, public PlayTest, public testing::WithParamInterface<Cause> {
@@ -82,11 +81,9 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
     Play("frames 60\nexpect screens.length == 1\ntap Library.OnClose\nuntil screens.length == 0 60");
     Play("hold Left\nuntil player.x < 11.4 300\nrelease Left\nawait Event 60\ntap Event");
     Step("read-box");
-    if (GetParam().settingsTold) {
-        Play(Format("see \"{0}\"", GetParam().settingsTold));
-        Step("agree");
-    }
-    Play("await WorldMapInputBase.GotoTravelOrEnter\nexpect save.mObjectData.mGold == 5100");
+    // The world map writes the settings, on the same disk: a full disk has been told of already.
+    Play("await WorldMapInputBase.GotoTravelOrEnter\nframes 30\nexpect top != CommonPopup");
+    Play("expect save.mObjectData.mGold == 5100");
     EXPECT_EQ(GoldInFile(), 100);
 
     (this->*GetParam().clear)();
@@ -102,13 +99,130 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
     Play("restart\nuntil scene == TitleScene\nexpect save.mObjectData.mGold == 5100");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, SaveFailure,
-    testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en", "the disk is full",
-                          "The game saves again", "Your settings cannot be kept. The disk is full."},
-                    Cause{"AnUnchangeableFile", &SlotDisk::MakeSlotUnchangeable, &SlotDisk::MakeSlotChangeable, "ko",
-                          "쓰는 것이 허락되지 않습니다", "다시 저장됩니다"}),
-    [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
+INSTANTIATE_TEST_SUITE_P(Causes, SaveFailure,
+                         testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en",
+                                               "the disk is full", "The game saves again"},
+                                         Cause{"AnUnchangeableFile", &SlotDisk::MakeSlotUnchangeable,
+                                               &SlotDisk::MakeSlotChangeable, "ko", "쓰는 것이 허락되지 않습니다",
+                                               "다시 저장됩니다"}),
+                         [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
+
+// The game on a disk that fills up, in the player's language.
+class FullDisk : protected MemoryDisk, public PlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    FullDisk() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath(), .language = GetParam()}) {}
+
+    bool InKorean() const { return std::string_view(GetParam()) == "ko"; }
+    const char* Say(const char* aEnglish, const char* aKorean) const { return InKorean() ? aKorean : aEnglish; }
+
+    // A new game's gold, and 5000 more, that no save could keep; the player has been told.
+    void GainInVain()
+    {
+        ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
+        Step("new-game");
+        Fill();
+        Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
+        Play(Format("see \"{0}\"", Say("the disk is full", "디스크에 빈 공간이 없습니다")));
+        Step("agree");
+        Play("tap Library.OnClose\nuntil screens.length == 0 60");
+    }
+
+    static int GoldInFile()
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0))
+            .mObjectData.mGold;
+    }
+};
+
+// Closing the window, or Exit on the title, saves once more; when that fails, the player is asked, and may go back.
+TEST_P(FullDisk, ClosingSavesOnceMoreAndAsksBeforeLosingWhatCannotBeSaved)
+{
+    GainInVain();
+    Play(Format("close\nsee \"{0}\" 30", Say("The game cannot be saved: the disk is full.",
+                                             "게임을 저장할 수 없습니다. 디스크에 빈 공간이 없습니다.")));
+    Play("unclipped\nexpect quit == false");
+    // Asked again while the question is open, it asks no more; the confirm key goes back to the game.
+    Play("close\nframes 30\nexpect screens.length == 1");
+    Play(Format("see \"{0}\" 1\nkey enter\nuntil screens.length == 0 60", Say("Go Back", "돌아가기")));
+    Play("frames 60\nexpect quit == false\nawait Right");
+    EXPECT_EQ(GoldInFile(), 100);
+
+    Empty();
+    Play("close\nexpect quit == true");
+    EXPECT_EQ(GoldInFile(), 5100);
+    Log::ResetErrors();
+    Play("restart\nuntil scene == TitleScene\nexpect save.mObjectData.mGold == 5100");
+}
+
+// Quitting anyway loses what could not be saved, and only that; the title's Exit asks as the window does.
+TEST_P(FullDisk, QuittingAnywayKeepsTheFileAsItWas)
+{
+    GainInVain();
+    Play("scene TitleScene\nawait TitleControl.GAME_EXIT\nuntil idle == true\ntap TitleControl.GAME_EXIT");
+    Play(Format(
+        "see \"{0}\" 30\nawait CommonPopup.SetResultCancel\ntap CommonPopup.SetResultCancel\nexpect quit == true",
+        Say("Quit Anyway", "그래도 끝내기")));
+    EXPECT_EQ(GoldInFile(), 100);
+    Log::ResetErrors();
+}
+
+// Whatever else ends the game, a signal or the end of a script, saves once more: a life played on a full disk, space
+// freed, and the game ended at once.
+TEST_P(FullDisk, TheEndOfTheGameSavesALifeThatCouldNotBeSaved)
+{
+    GainInVain();
+    Step("live-a-life");
+    Play("expect save.mListLibraryData.length == 1");
+    Empty();
+    Log::ResetErrors();
+    Play("restart\nuntil scene == TitleScene\nexpect save.mListLibraryData.length == 1\nexpect save.mObjectData.mGold "
+         "> 5000");
+}
+
+// The tale's last save fails, and the road that it leads to would take its word away: the word stands until it is
+// answered, and the title then goes on with the game in memory, which no file holds.
+TEST_P(FullDisk, TheWordOfAFailedSaveOutlastsTheSceneAndTheTitleGoesOnWithTheGame)
+{
+    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
+    Play(
+        "await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START\nuntil scene == TutorialScene");
+    Step("read-box");
+    Fill();
+    for (int i = 0; i < 5; ++i) {
+        Step("read-box");
+    }
+    Play("until scene == MainGameScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 300", Say("the disk is full", "디스크에 빈 공간이 없습니다")));
+    Step("agree");
+    Play("frames 120\nexpect screens.length == 0");
+    const std::string lName = Play("state save.mObjectData.mName")["state"].AsText();
+    EXPECT_FALSE(Files::Exists(PlayerDataManager::GetPath(0)));
+
+    Play("scene TitleScene\nawait TitleControl.GAME_START\nuntil idle == true");
+    Play(Format("see {0} 1\ntap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true",
+                Say("Continue", "\"이어 하기\"")));
+    EXPECT_EQ(Play("state save.mObjectData.mName")["state"].AsText(), lName);
+    Empty();
+    Log::ResetErrors();
+}
+
+// A word about the settings that waited for its turn is not shown once it no longer holds: the disk has room again.
+TEST_P(FullDisk, AWordThatNoLongerHoldsWhenItsTurnComesIsNotShown)
+{
+    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
+    Step("title");
+    Play("scene TitleScene\nframes 10");
+    Fill();
+    PlayerDataManager::Instance().ApplySettings();
+    Preferences::Save();
+    ASSERT_TRUE(Preferences::GetTrouble().has_value());
+    Empty();
+    Log::ResetErrors();
+    Play("await TitleControl.GAME_START\nuntil idle == true\nframes 30\nexpect screens.length == 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FullDisk, testing::Values("en", "ko"),
+                         [](const testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 } // namespace
 } // namespace tumble

@@ -226,7 +226,7 @@ TEST_F(UnreadableFile, ADamagedFileIsSetAsideWholeAndThePlayerToldUnderWhatName)
     Step("reload");
     Files::Write(Path(), Files::Read(Path()).value().substr(0, 100));
     Play("see Continue 1\ntap TitleControl.GAME_START\nuntil scene == MainGameScene");
-    Play("see \"SaveData00.dat.unreadable-2. The game in play goes on\" 60");
+    Play("see \"SaveData00.dat.unreadable-2. The game in play goes on\" 300");
     Step("agree");
     Log::ResetErrors();
     Play("until idle == true\nexpect player.gold == 100");

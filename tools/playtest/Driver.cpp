@@ -67,6 +67,7 @@ const Driver::Command& Driver::FindCommand(const std::string& aName)
         {"dismiss CONTROL", &Driver::Dismiss},
         {"monkey N [SEED]", &Driver::MonkeyCommand},
         {"restart", &Driver::RestartCommand},
+        {"close", &Driver::Close},
         {"state [PATH]", &Driver::State},
         {"controls", &Driver::Controls},
         {"texts", &Driver::Texts},

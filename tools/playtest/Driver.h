@@ -79,6 +79,7 @@ private:
     Node Dismiss(const Words& aWords);
     Node MonkeyCommand(const Words& aWords);
     Node RestartCommand(const Words& aWords);
+    Node Close(const Words& aWords);
 
     // Looking
     Node State(const Words& aWords);

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/input/Input.h"
+#include "platform/objects/World.h"
 #include "platform/ui/UiInspection.h"
 #include "platform/ui/controls/UiSlider.h"
 
@@ -146,6 +147,13 @@ Node Driver::Dismiss(const Words& aWords)
         }
         Tap(aWords);
     }
+    return {};
+}
+
+Node Driver::Close(const Words& /*aWords*/)
+{
+    World::RequestClose();
+    RunFrames(1);
     return {};
 }
 

@@ -112,6 +112,10 @@ bool DataLoadMenu::DeleteSelectData()
         return true;
     }
     const bool lDeleted = PlayerDataManager::Instance().TryDeleteSaveFile(m_LastSelectedSlot->m_nSlotNumber);
+    // As Erase All does: else the game in memory would come back at Continue, and with the next save.
+    if (lDeleted) {
+        EventUtility::Instance().ForgetUnsavedSlot();
+    }
     Refill();
     return lDeleted;
 }

@@ -152,6 +152,20 @@ bool World::IsQuitRequested()
     return GetState().quitRequested;
 }
 
+void World::RequestClose()
+{
+    if (const std::function<void()> lHandler = GetState().closeHandler) {
+        lHandler();
+    } else {
+        RequestQuit();
+    }
+}
+
+void World::SetCloseHandler(std::function<void()> aHandler)
+{
+    GetState().closeHandler = std::move(aHandler);
+}
+
 std::size_t World::NewSystemSlot()
 {
     static std::size_t sCount = 0;

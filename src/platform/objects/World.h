@@ -42,6 +42,10 @@ public:
     void Quit();
     static void RequestQuit();
     static bool IsQuitRequested();
+    // The player asks to close, as by the window's close button. The handler, when there is one, decides; without
+    // one the world quits. A signal is no such asking, and quits.
+    static void RequestClose();
+    static void SetCloseHandler(std::function<void()> aHandler);
 
     template <class T>
     static T& Use()

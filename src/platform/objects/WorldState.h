@@ -70,6 +70,7 @@ struct World::State {
     std::shared_ptr<SceneLoad> sceneLoad;
 
     bool quitRequested = false;
+    std::function<void()> closeHandler;
 };
 
 } // namespace tumble

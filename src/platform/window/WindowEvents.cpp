@@ -51,6 +51,7 @@ void WindowEvents::Pump()
 void WindowEvents::Handle(const SDL_Event& aEvent)
 {
     switch (aEvent.type) {
+    // Since the window's close is told apart, this comes of a signal, or of the system ending the program.
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
         World::RequestQuit();
@@ -81,6 +82,8 @@ void WindowEvents::Handle(const SDL_Event& aEvent)
         if (aEvent.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             Input::ReleaseAll();
             m_listFingers.clear();
+        } else if (aEvent.window.event == SDL_WINDOWEVENT_CLOSE) {
+            World::RequestClose();
         }
         break;
     default:

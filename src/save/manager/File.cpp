@@ -28,6 +28,7 @@ void PlayerDataManager::SaveTargetFile()
     m_bAheadOfFile.at(mCurrentSlotNumber) = true;
     SaveFile(Encrypt(lJson), mCurrentSlotNumber);
     m_bAheadOfFile.at(mCurrentSlotNumber) = false;
+    ++m_nWrites;
 }
 
 void PlayerDataManager::LoadFromFile()

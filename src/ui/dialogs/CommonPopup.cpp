@@ -67,6 +67,21 @@ void CommonPopup::OnEnter()
     }
 }
 
+// Only an answer fades a popup out; a scene change puts it away at once.
+void CommonPopup::OnFadeOutStart()
+{
+    UIBase::OnFadeOutStart();
+    m_bAnswered = true;
+}
+
+void CommonPopup::OnExit()
+{
+    UIBase::OnExit();
+    if (const auto lOnGone = std::exchange(m_OnGone, nullptr)) {
+        lOnGone(m_bAnswered);
+    }
+}
+
 void CommonPopup::Fill(ePOPUP_TYPE aType, std::string_view aDesc, bool aInputField, eEVENT aEvent,
                        EventStrings aStrings)
 {
@@ -75,6 +90,8 @@ void CommonPopup::Fill(ePOPUP_TYPE aType, std::string_view aDesc, bool aInputFie
     m_strArrayEventString = std::move(aStrings);
     m_OkMethod = nullptr;
     m_NoMethod = nullptr;
+    m_OnGone = nullptr;
+    m_bAnswered = false;
     if (m_InputField) {
         m_InputField->SetActive(aInputField);
     }

@@ -3,6 +3,8 @@
 #include "ui/UIBase.h"
 #include "world/events/GameEvent.h"
 
+#include <functional>
+
 namespace tumble {
 
 class UiText;
@@ -26,9 +28,14 @@ public:
     void SetResultOK();
     void SetResultCancel();
     eOK_OR_CANCEL GetOkOrCancel() const { return m_eOkOrCancelResult; }
+    // Called once, when the popup leaves: answered, by a button or the back key, or put away unanswered, as a scene
+    // change puts every screen away. Each fill forgets it.
+    void SetOnGone(std::function<void(bool aAnswered)> aOnGone) { m_OnGone = std::move(aOnGone); }
 
     void OnFadeInStart() override;
     void OnEnter() override;
+    void OnFadeOutStart() override;
+    void OnExit() override;
     bool OnEnterButton() override;
     bool OnBackButton() override;
     bool OnLeftHandButton() override;
@@ -50,6 +57,8 @@ private:
     ePOPUP_TYPE m_ePopupType = ePOPUP_TYPE::OK;
     VoidType m_OkMethod;
     VoidType m_NoMethod;
+    std::function<void(bool aAnswered)> m_OnGone;
+    bool m_bAnswered = false;
 };
 
 } // namespace tumble

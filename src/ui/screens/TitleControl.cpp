@@ -3,11 +3,11 @@
 #include "core/audio/FxManager.h"
 #include "data/ConstStringsManager.h"
 #include "platform/objects/TypeBuilder.h"
-#include "platform/objects/World.h"
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/Leaving.h"
 #include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
@@ -56,7 +56,7 @@ void TitleControl::SetTitleText()
 {
     PlayerDataManager& lData = PlayerDataManager::Instance();
     lData.mCurrentSlotNumber = 0;
-    mIsContinueMode = lData.IsExistSaveData();
+    mIsContinueMode = lData.HasGameToContinue();
     mTextGameStart->SetText(ConstString(mIsContinueMode ? "continue" : "gamestart"));
     mCreateButton->SetActive(!mIsContinueMode);
 }
@@ -102,7 +102,7 @@ void TitleControl::GAME_EXIT()
 {
     if (HasFadedIn()) {
         PlayClick();
-        World::RequestQuit();
+        Leaving::LeaveGame();
     }
 }
 

@@ -115,10 +115,15 @@ void EventUtility::ClearSaveDatas()
 
 void EventUtility::ForgetUnsavedSlot()
 {
-    if (PlayerDataManager::Instance().IsExistSaveData()) {
+    PlayerDataManager& lSlots = PlayerDataManager::Instance();
+    if (lSlots.IsExistSaveData()) {
         return;
     }
-    PlayerDataManager::Instance().GetCurrentSaveData() = {};
+    lSlots.GetCurrentSaveData() = {};
+    // The records in hand may be another slot's, which stays as it is.
+    if (lSlots.GetSlotOfRecords() != lSlots.mCurrentSlotNumber) {
+        return;
+    }
     CommonObjectUtility::Instance().mRealTimeSpwanObjectData.clear();
     mListLibraryData.clear();
     mLastLocalPointName.clear();
@@ -129,6 +134,9 @@ void EventUtility::DeleteDataSlot() const
     if (!IsResetCodeTyped()) {
         TellPlayer(ConstString("DoNotMatchCode"), GameTime::Running);
     } else if (UiObjectUtility::Instance().mCurrentDataLoadMenu->DeleteSelectData()) {
+        if (const Ref<TitleControl> lTitle = UiObjectUtility::Instance().mTitleControl) {
+            lTitle->OnReflesh();
+        }
         TellPlayer(ConstString("DataDeleteSuccess"), GameTime::Running);
     }
 }

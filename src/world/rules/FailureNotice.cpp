@@ -2,28 +2,50 @@
 
 #include "data/ConstStringsManager.h"
 #include "platform/storage/Files.h"
-#include "world/rules/Prompts.h"
+#include "world/rules/StandingNotices.h"
 
 #include <cerrno>
 
 namespace tumble {
 
-// Game time runs on under the message: a save may come while a fade that runs on game time is under way, and the
-// message could not be answered before that fade had ended.
 void FailureNotice::Failed(const std::exception& aError)
 {
-    if (!m_bFailing) {
+    if (std::exchange(m_bFailing, true)) {
+        return;
+    }
+    const std::string_view lReason = GetReasonKey(aError);
+    if (lReason == m_Texts.full && std::exchange(m_bFullTold, true)) {
+        return;
+    }
+    Tell(lReason);
+}
+
+void FailureNotice::TellFull()
+{
+    if (!std::exchange(m_bFullTold, true)) {
         m_bFailing = true;
-        TellPlayer(ConstString(GetReasonKey(aError)), GameTime::Running);
+        Tell(m_Texts.full);
     }
 }
 
+// A word that failing was taken away unread is not followed by one that it works again: the player has nothing to
+// hear of it.
 void FailureNotice::Worked()
 {
-    if (m_bFailing) {
-        m_bFailing = false;
-        TellPlayer(ConstString(m_Texts.worksAgain), GameTime::Running);
+    if (!std::exchange(m_bFailing, false)) {
+        return;
     }
+    m_bFullTold = false;
+    if (!StandingNotices::Instance().TakeBackUnread(m_nTold)) {
+        StandingNotices::Instance().Tell(ConstString(m_Texts.worksAgain), GameTime::Running);
+    }
+}
+
+// Game time runs on under the message: a save may come while a fade that runs on game time is under way, and the
+// message could not be answered before that fade had ended.
+void FailureNotice::Tell(std::string_view aKey)
+{
+    m_nTold = StandingNotices::Instance().Tell(ConstString(aKey), GameTime::Running, m_StillFailing);
 }
 
 std::string_view FailureNotice::GetReasonKey(const std::exception& aError) const

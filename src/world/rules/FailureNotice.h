@@ -1,12 +1,15 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string_view>
 
 namespace tumble {
 
 // For a write that the game makes again and again, such as the save: tells the player once when it begins to fail,
-// and why, and once more when it works again. In between it keeps quiet, however often the write is tried.
+// and why, and once more when it works again. In between it keeps quiet, however often the write is tried. The word
+// stands until it is answered: a scene change that takes it away unread brings it back in the next scene, unless by
+// then the write works.
 class FailureNotice {
 public:
     // The keys of the texts: one for each reason a write fails, and one for when it works again.
@@ -20,17 +23,30 @@ public:
         std::string_view worksAgain;
     };
 
-    explicit FailureNotice(Texts aTexts) : m_Texts(aTexts) {}
+    // aStillFailing tries the write again before a word that was taken away is told again, and answers whether it
+    // still fails.
+    explicit FailureNotice(Texts aTexts, std::function<bool()> aStillFailing = {})
+        : m_Texts(aTexts), m_StillFailing(std::move(aStillFailing))
+    {
+    }
 
     void Failed(const std::exception& aError);
     void Worked();
+    // For another write to the same disk, which finds it full: a full disk is told once.
+    void TellFull();
     bool IsFailing() const { return m_bFailing; }
     // The key of the text that says why the error happened.
     std::string_view GetReasonKey(const std::exception& aError) const;
 
 private:
+    void Tell(std::string_view aKey);
+
     Texts m_Texts;
+    std::function<bool()> m_StillFailing;
     bool m_bFailing = false;
+    bool m_bFullTold = false;
+    // The word that it is failing, among the standing notices.
+    int m_nTold = 0;
 };
 
 } // namespace tumble

@@ -34,31 +34,40 @@ std::string Reason(DatabaseError::Cause aCause)
 
 } // namespace
 
-// A message waits for the scene to be in: a scene change would take it away unread, and one that comes while a fade
-// is under way could not be answered.
-bool PreferencesNotice::MayTell()
-{
-    const Ref<FadeEventObject> lFade = EventUtility::Instance().GetFadeEventObject();
-    return !Scenes::IsLoading() && lFade && lFade->m_eFadeState == eFADE_STATE::END_IN;
-}
-
 void PreferencesNotice::OnFrame()
 {
-    const std::optional<DatabaseError::Cause> lTrouble = Preferences::GetTrouble();
+    std::optional<DatabaseError::Cause> lTrouble = Preferences::GetTrouble();
     const bool lRead = Preferences::IsRead();
     if (lRead && !m_bWasRead) {
         BringStoredSettingsIn();
     }
     m_bWasRead = lRead;
-    if (lTrouble.has_value() == m_bTold || !MayTell()) {
+    if (lTrouble.has_value() == m_bTold || !MayTellNow()) {
         return;
+    }
+    // The word waited for its turn, and what it says may no longer hold: the disk may have room again.
+    if (lTrouble) {
+        Preferences::Refresh();
+        lTrouble = Preferences::GetTrouble();
+        if (!lTrouble) {
+            return;
+        }
     }
     m_bTold = lTrouble.has_value();
     if (!lTrouble) {
-        TellPlayer(ConstString("Settings_KeptAgain"));
+        if (!std::exchange(m_bToldBySave, false)) {
+            TellPlayer(ConstString("Settings_KeptAgain"));
+        }
         return;
     }
-    const std::string lSituation = lRead ? ConstString("Settings_CannotKeep") : ConstString("Settings_CannotRead");
+    // The save's word for a full disk says it for the settings too.
+    if (*lTrouble == DatabaseError::Cause::Full) {
+        m_bToldBySave = true;
+        PlayerDataManager::Instance().TellDiskFull();
+        return;
+    }
+    const std::string lSituation =
+        Preferences::IsRead() ? ConstString("Settings_CannotKeep") : ConstString("Settings_CannotRead");
     TellPlayer(Format(lSituation, Reason(*lTrouble)));
 }
 

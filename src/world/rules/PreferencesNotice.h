@@ -9,11 +9,12 @@ namespace tumble {
 // write tries again. Settings that could be read at last come into force at once, with the changes made meanwhile.
 class PreferencesNotice : public SingleTon<PreferencesNotice> {
 private:
-    static bool MayTell();
     void OnFrame() override;
     void BringStoredSettingsIn();
 
     bool m_bTold = false;
+    // A full disk was told by the save's word, which tells when saving works again.
+    bool m_bToldBySave = false;
     bool m_bWasRead = true;
 };
 

@@ -1,9 +1,18 @@
 #include "world/rules/Prompts.h"
 
 #include "data/ConstStringsManager.h"
+#include "platform/objects/Scenes.h"
 #include "ui/UiObjectUtility.h"
+#include "world/events/EventUtility.h"
+#include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
+
+bool MayTellNow()
+{
+    const Ref<FadeEventObject> lFade = EventUtility::Instance().GetFadeEventObject();
+    return !Scenes::IsLoading() && lFade && lFade->m_eFadeState == eFADE_STATE::END_IN;
+}
 
 void TellPlayer(const std::string& aText, GameTime aTime)
 {

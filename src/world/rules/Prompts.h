@@ -8,6 +8,9 @@ namespace tumble {
 
 enum class GameTime { Frozen, Running };
 
+// Whether a message may come now: a scene change would take it away unread, and one that comes while a fade is under
+// way could not be answered.
+bool MayTellNow();
 // A message with one button.
 void TellPlayer(const std::string& aText, GameTime aTime = GameTime::Frozen);
 // The same, with a button that reads "OK" in every language.

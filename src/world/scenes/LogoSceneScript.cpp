@@ -9,6 +9,7 @@
 #include "services/GPGSUtility.h"
 #include "ui/UIManager.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/Leaving.h"
 #include "world/rules/Prompts.h"
 #include "world/scenes/FadeEventObject.h"
 
@@ -19,6 +20,7 @@ namespace tumble {
 void LogoSceneScript::OnSceneLoadingIsDoneLetsStart()
 {
     BaseSceneScript::OnSceneLoadingIsDoneLetsStart();
+    World::SetCloseHandler(Leaving::LeaveGame);
     switch (PlayerDataManager::Instance().TakeDataFolder()) {
     case FolderLock::eHOLD::ELSEWHERE:
         StopForAnotherCopy();
