@@ -90,7 +90,7 @@ Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aD
 // list of 100,000 objects took some ten seconds.)
 class NodeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    NodeBuilder(std::string_view aFile, const Node::ListLimits& aMostItems) : m_File(aFile), m_MostItems(aMostItems) {}
+    NodeBuilder(std::string_view aFile, const Node::Shape* aShape) : m_File(aFile), m_Shape(aShape) {}
 
     Node Take() { return std::move(m_Root); }
 
@@ -129,14 +129,22 @@ private:
         bool kept = true;
     };
 
-    // Whether a value read now has a place: not in a list that is full, nor anywhere inside a value that has none.
+    // Whether a value read now has a place: not in a list that is full, nor under a key that the shape lacks, nor
+    // anywhere inside a value that has none.
     bool HasPlace() const
     {
         if (m_Open.empty()) {
             return true;
         }
         const Container& lParent = m_Open.back();
-        return lParent.kept && (lParent.node.IsMap() || lParent.node.Items().size() < lParent.mostItems);
+        if (!lParent.kept) {
+            return false;
+        }
+        // A key that is there twice in a shaped document keeps its first value, so that no repeat is built again.
+        if (lParent.node.IsMap()) {
+            return !m_Shape || (m_Shape->contains(lParent.key) && !lParent.node[lParent.key]);
+        }
+        return lParent.node.Items().size() < lParent.mostItems;
     }
 
     bool Put(Node aValue)
@@ -164,10 +172,9 @@ private:
             Node().PlaceAt(m_File, 0).Fail("nested too deeply");
         }
         Container lOpen{.node = std::move(aContainer), .kept = HasPlace()};
-        if (!m_Open.empty() && m_Open.back().node.IsMap() && lOpen.node.IsList()) {
-            if (const auto lMost = m_MostItems.find(m_Open.back().key); lMost != m_MostItems.end()) {
-                lOpen.mostItems = lMost->second;
-            }
+        if (m_Shape && lOpen.kept && lOpen.node.IsList()) {
+            const bool lUnderKey = !m_Open.empty() && m_Open.back().node.IsMap();
+            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second : 0;
         }
         m_Open.push_back(std::move(lOpen));
         return true;
@@ -184,7 +191,7 @@ private:
     }
 
     std::string_view m_File;
-    const Node::ListLimits& m_MostItems;
+    const Node::Shape* m_Shape;
     std::vector<Container> m_Open;
     Node m_Root;
 };
@@ -237,9 +244,9 @@ Node Node::ParseYaml(const std::string& aText, std::string_view aFile)
     }
 }
 
-Node Node::ParseJson(std::string_view aText, std::string_view aFile, const ListLimits& aMostItems)
+Node Node::ParseJson(std::string_view aText, std::string_view aFile, const Shape* aShape)
 {
-    NodeBuilder lBuilder(aFile, aMostItems);
+    NodeBuilder lBuilder(aFile, aShape);
     try {
         Json::sax_parse(aText, &lBuilder);
     } catch (const Json::exception& lError) {

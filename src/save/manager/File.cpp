@@ -36,6 +36,7 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
+    RefuseLargerThanRead(aJsonData);
     if (!Instance().MayWriteSlot(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
@@ -64,7 +65,18 @@ std::string PlayerDataManager::GetEncryptedJsonString() const
 {
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## GetTargetStringFile - lJsonData : " + lJson);
-    return Encrypt(lJson);
+    std::string lText = Encrypt(lJson);
+    RefuseLargerThanRead(lText);
+    return lText;
+}
+
+// What the game would not read again is not written: the file, or the cloud copy, stays as it was.
+void PlayerDataManager::RefuseLargerThanRead(std::string_view aText)
+{
+    if (aText.size() > Files::kMostBytes) {
+        throw Files::TooLarge(Format("the save would take {0} bytes, more than the {1} that are read of one",
+                                     aText.size(), Files::kMostBytes));
+    }
 }
 
 SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
@@ -124,8 +136,9 @@ std::string PlayerDataManager::DataToJson(const SaveData& aSaveData)
 
 SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
 {
-    // What the repair would drop of the lists that play keeps short is not built in the first place.
-    const Node lJson = Node::ParseJson(aJsonData, "save", ListsOfRecordsAsPlayKeepsThem());
+    // What the repair would drop is not built in the first place.
+    const Node::Shape lShape = ShapeOfASlot();
+    const Node lJson = Node::ParseJson(aJsonData, "save", &lShape);
     if (!lJson.IsMap()) {
         throw ContentError("it holds no save record");
     }
