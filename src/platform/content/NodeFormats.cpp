@@ -94,17 +94,36 @@ public:
 
     Node Take() { return std::move(m_Root); }
 
-    bool null() override { return Put(Node()); }
-    bool boolean(bool aValue) override { return Put(Node::Scalar(aValue ? "true" : "false")); }
-    bool number_integer(number_integer_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
-    bool number_unsigned(number_unsigned_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
+    // A value that has no place is not made at all: most of a document that the shape cuts short is such values.
+    bool null() override
+    {
+        return Put([] { return Node(); });
+    }
+    bool boolean(bool aValue) override
+    {
+        return Put([&] { return Node::Scalar(aValue ? "true" : "false"); });
+    }
+    bool number_integer(number_integer_t aValue) override
+    {
+        return Put([&] { return Node::Scalar(std::to_string(aValue)); });
+    }
+    bool number_unsigned(number_unsigned_t aValue) override
+    {
+        return Put([&] { return Node::Scalar(std::to_string(aValue)); });
+    }
     // As the parser itself writes the number, which is not always as the text had it ("1e39" is "1e+39").
     bool number_float(number_float_t aValue, const string_t& /*aText*/) override
     {
-        return Put(Node::Scalar(Json(aValue).dump()));
+        return Put([&] { return Node::Scalar(Json(aValue).dump()); });
     }
-    bool string(string_t& aText) override { return Put(Node::Text(std::move(aText))); }
-    bool binary(binary_t& /*aBytes*/) override { return Put(Node()); }
+    bool string(string_t& aText) override
+    {
+        return Put([&] { return Node::Text(std::move(aText)); });
+    }
+    bool binary(binary_t& /*aBytes*/) override
+    {
+        return Put([] { return Node(); });
+    }
     bool key(string_t& aKey) override
     {
         m_Open.back().key = std::move(aKey);
@@ -147,10 +166,11 @@ private:
         return lParent.node.Items().size() < lParent.mostItems;
     }
 
-    bool Put(Node aValue)
+    template <class Make>
+    bool Put(Make aMake)
     {
         if (HasPlace()) {
-            Attach(std::move(aValue.PlaceAt(m_File, 0)));
+            Attach(std::move(aMake().PlaceAt(m_File, 0)));
         }
         return true;
     }

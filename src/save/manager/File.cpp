@@ -87,11 +87,24 @@ SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string
     return GetCurrentSaveData() = std::move(lRecord);
 }
 
+// A start reads the slot at the logo and again at the first field, and a slot far larger than play makes takes a
+// while to decode. The record that the last text came to is kept, small as the repair has made it, for the same text.
 SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
 {
+    static struct {
+        std::size_t size = 0;
+        std::size_t hash = 0;
+        std::string record;
+    } sLast;
+    const std::size_t lHash = std::hash<std::string_view>()(aEncryptedJson);
+    if (!sLast.record.empty() && sLast.size == aEncryptedJson.size() && sLast.hash == lHash) {
+        return JsonToData(sLast.record);
+    }
     const std::string lJson = Decrypt(aEncryptedJson);
     LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
-    return JsonToData(lJson);
+    SaveData lRecord = JsonToData(lJson);
+    sLast = {aEncryptedJson.size(), lHash, DataToJson(lRecord)};
+    return lRecord;
 }
 
 // The lock is taken again while another copy has it, so that it is found free once that copy has quit.
