@@ -19,12 +19,12 @@ namespace {
 // Far beyond what play can reach, and small enough for every formula that multiplies by them.
 constexpr int kHighestLevelOrAttribute = 99999;
 constexpr int kMostInventoryLines = 100;
-// Units of one item. Play sets no limit, and reaches neither: a stack of tonics or materials is one row however large,
-// while each unit of anything else is a row, and a screen cell, of its own.
+// Units of one item: a stack of tonics or materials is one row however large, while each unit of anything else is a
+// row, and a screen cell, of its own.
 constexpr int kMostInAStack = 9999;
 constexpr int kMostOfAnItem = 99;
-// Of all items, which those limits keep well below for the items of the table, and which holds for those it lacks.
-constexpr std::size_t kMostUnits = 100000;
+// Of all items, which also holds for items that the table lacks.
+constexpr std::size_t kMostUnits = kMostUnitsInABag;
 // Far more than the talk scripts and the camps of the game, each of which has one record.
 constexpr std::size_t kMostTalks = 1000;
 constexpr std::size_t kMostCamps = 1000;
@@ -231,6 +231,11 @@ void RepairProgress(SaveData& aSave)
 }
 
 } // namespace
+
+int MostUnitsOf(const ItemBase& aItem)
+{
+    return aItem.IsStackable() ? kMostInAStack : kMostOfAnItem;
+}
 
 void RepairSaveData(SaveData& aSaveData)
 {

@@ -4,7 +4,12 @@
 
 namespace tumble {
 
+class ItemBase;
 struct SaveData;
+
+// All the units that a character keeps, and those of one item: a bag takes no more, and a slot is cut to them.
+inline constexpr int kMostUnitsInABag = 100000;
+int MostUnitsOf(const ItemBase& aItem);
 
 // Brings a record that was edited or damaged to the nearest state that the game can be in, judged by the item and
 // skill tables. What the game itself has saved of a character stays as it is.
