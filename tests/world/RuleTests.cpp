@@ -1,11 +1,13 @@
 #include "support/FieldTest.h"
 
+#include "actors/ActorEffects.h"
 #include "menus/rewards/ItemLootingPopupBase.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
+#include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/Prices.h"
 #include "world/scenes/FadeEventObject.h"
@@ -116,6 +118,18 @@ TEST_F(Mailbox, ABagTakesNoMoreThanTheSlotKeeps)
     Step("agree");
     Play("see \"You win: Farmer's Hoe x 2!\" 1");
     EXPECT_EQ(lUnits(0), 99);
+
+    Play("tap ItemLootingPopupBase.OnClose\nuntil screens.length == 0 60");
+
+    // A pickup keeps what the bag has no room for, and stays to be taken later.
+    const Ref<Entity> lPickup = MakeFromTemplate("Game/Objects/Items/ItemObject");
+    lPickup->GetComponent<EventObject>()->m_listHavingItemIndex = {0, 5000};
+    lPickup->GetComponent<EventObject>()->StartEventContents();
+    Play("see \"Your bag holds no more of that.\" 30");
+    Step("agree");
+    EXPECT_EQ(lPickup->GetComponent<EventObject>()->m_listHavingItemIndex, std::vector{0});
+    EXPECT_EQ(lUnits(5000), 1);
+    EXPECT_FALSE(lPickup->IsDoomed());
 
     Play("restart\nawait TitleControl.GAME_START\nuntil idle == true");
     EXPECT_EQ(lUnits(1000), 9999);
