@@ -6,6 +6,7 @@
 #include "data/skills/SkillData.h"
 #include "menus/library/Library.h"
 #include "platform/objects/Codec.h"
+#include "platform/objects/TypeBuilder.h"
 #include "save/SaveData.h"
 
 #include <limits>
