@@ -189,6 +189,8 @@ public:
     void LoadFromFile();
     static void SaveFile(std::string_view aJsonData, int aSlotNumber);
     static std::string LoadFile(int aSlotNumber);
+    // Throws Files::TooLarge for a save text that would be refused when it is read.
+    static void RefuseLargerThanRead(std::string_view aText);
     static std::string Encrypt(std::string_view aData);
     static std::string Decrypt(std::string_view aData);
     static std::string DataToJson(const SaveData& aSaveData);
@@ -244,7 +246,8 @@ private:
     FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",
                                 .notAllowed = "SaveFailed_NotAllowed",
                                 .failed = "SaveFailed_Other",
-                                .worksAgain = "SaveWorksAgain"},
+                                .worksAgain = "SaveWorksAgain",
+                                .tooLarge = "SaveFailed_TooLarge"},
                                [] { return Instance().IsStillFailingToSave(); }};
     std::unique_ptr<FolderLock> m_DataFolderLock;
 };

@@ -5,10 +5,13 @@
 #include "data/items/ItemDataList.h"
 #include "data/skills/SkillData.h"
 #include "menus/library/Library.h"
+#include "platform/objects/Codec.h"
+#include "platform/objects/TypeBuilder.h"
 #include "save/SaveData.h"
 
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tumble {
 
@@ -17,12 +20,15 @@ namespace {
 // Far beyond what play can reach, and small enough for every formula that multiplies by them.
 constexpr int kHighestLevelOrAttribute = 99999;
 constexpr int kMostInventoryLines = 100;
-// Units of one item. Play sets no limit, and reaches neither: a stack of tonics or materials is one row however large,
-// while each unit of anything else is a row, and a screen cell, of its own.
+// Units of one item: a stack of tonics or materials is one row however large, while each unit of anything else is a
+// row, and a screen cell, of its own.
 constexpr int kMostInAStack = 9999;
 constexpr int kMostOfAnItem = 99;
-// Of all items, which those limits keep well below for the items of the table, and which holds for those it lacks.
-constexpr std::size_t kMostUnits = 100000;
+// Of all items, which also holds for items that the table lacks.
+constexpr std::size_t kMostUnits = kMostUnitsInABag;
+// Far more than the talk scripts and the camps of the game, each of which has one record.
+constexpr std::size_t kMostTalks = 1000;
+constexpr std::size_t kMostCamps = 1000;
 // What a character lacks when its slot has none, as a new one begins.
 constexpr int kBeginningAttribute = 10;
 constexpr int kBeginningNextLevelExp = 100;
@@ -161,11 +167,31 @@ void RepairEquipment(SaveData& aSave)
     }
 }
 
+// Keeps the first of the items that share a key, in their order.
+template <class T, class Key>
+void KeepFirstOfEach(std::vector<T>& aItems, Key aKey)
+{
+    std::unordered_set<std::decay_t<std::invoke_result_t<Key, const T&>>> lSeen;
+    std::erase_if(aItems, [&](const T& aItem) { return !lSeen.insert(aKey(aItem)).second; });
+}
+
+// Keeps the last of the items that share a key, in their order: the one that play reads.
+template <class T, class Key>
+void KeepLastOfEach(std::vector<T>& aItems, Key aKey)
+{
+    std::ranges::reverse(aItems);
+    KeepFirstOfEach(aItems, aKey);
+    std::ranges::reverse(aItems);
+}
+
+// Play learns a skill once, and puts it in the quick slots once.
 void RepairSkills(SaveData& aSave)
 {
     const auto lIsUnknown = [](int aIndex) { return !SkillData::Instance().IndexToSkill(aIndex); };
     std::erase_if(aSave.mListPlayerHavingSkillIndex, lIsUnknown);
     std::ranges::replace_if(aSave.mQuickSkillIndexs, lIsUnknown, -1);
+    KeepFirstOfEach(aSave.mListPlayerHavingSkillIndex, std::identity());
+    KeepFirstOfEach(aSave.mQuickSkillIndexs, std::identity());
     Clamp(aSave.mSelectedQuickSkillSlotIndex, -1, std::max(static_cast<int>(aSave.mQuickSkillIndexs.size()) - 1, 0));
 }
 
@@ -189,8 +215,11 @@ void RepairRecords(LibraryList& aRecords, int aMost)
     }
 }
 
+// Play keeps one record of each talk and of each camp.
 void RepairProgress(SaveData& aSave)
 {
+    KeepLastOfEach(aSave.mEventProgressData, [](const EventProgressData& aTalk) { return aTalk.mFileName; });
+    KeepLastOfEach(aSave.mWayPointData, [](const WayPointData& aCamp) { return aCamp.mFileName; });
     for (EventProgressData& lProgress : aSave.mEventProgressData) {
         Clamp(lProgress.mTalkBoxindex, 0);
         Clamp(lProgress.mIndex, 0);
@@ -204,6 +233,11 @@ void RepairProgress(SaveData& aSave)
 
 } // namespace
 
+int MostUnitsOf(const ItemBase& aItem)
+{
+    return aItem.IsStackable() ? kMostInAStack : kMostOfAnItem;
+}
+
 void RepairSaveData(SaveData& aSaveData)
 {
     RepairStats(aSaveData.mObjectData);
@@ -215,14 +249,43 @@ void RepairSaveData(SaveData& aSaveData)
     RepairProgress(aSaveData);
 }
 
-const Node::ListLimits& ListsOfRecordsAsPlayKeepsThem()
+Node::Shape ShapeOfASlot()
 {
-    static const Node::ListLimits lLimits{{"mListPlayerHavingItemIndex", kMostUnits},
-                                          {"mListPlayerHavingItemEnchantType", kMostUnits},
-                                          {"mListPlayerHavingItemEnchantLevel", kMostUnits},
-                                          {"mListLibraryData", Library::CONST_MAX_COUNT},
-                                          {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT}};
-    return lLimits;
+    const std::size_t lSkills = SkillData::Instance().GetSkillData().size();
+    const Node::Shape lMostItems{{"mListPlayerHavingItemIndex", kMostUnits},
+                                 {"mListPlayerHavingItemEnchantType", kMostUnits},
+                                 {"mListPlayerHavingItemEnchantLevel", kMostUnits},
+                                 {"mListPlayerHavingSkillIndex", lSkills},
+                                 {"mQuickSkillIndexs", lSkills},
+                                 {"mListLibraryData", Library::CONST_MAX_COUNT},
+                                 {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT},
+                                 {"mEventProgressData", kMostTalks},
+                                 {"mWayPointData", kMostCamps}};
+    // The keys that the record writes, at every depth, with one of each kind of record in its lists. A list of fixed
+    // length, such as the world map's places or the equipment's slots, keeps as many items as the record writes.
+    static const Node::Shape sKeys = [] {
+        SaveData lSample;
+        lSample.mListLibraryData.push_back(std::make_shared<LibraryData>());
+        lSample.mEventProgressData.emplace_back();
+        lSample.mWayPointData.emplace_back();
+        Node::Shape lKeys;
+        const auto lCollect = [&](const auto& aSelf, const Node& aNode) -> void {
+            for (const Node& lItem : aNode.IsList() ? aNode.Items() : std::vector<Node>()) {
+                aSelf(aSelf, lItem);
+            }
+            for (const auto& [lKey, lValue] : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
+                lKeys[lKey] = lValue.IsList() ? lValue.Items().size() : 0;
+                aSelf(aSelf, lValue);
+            }
+        };
+        lCollect(lCollect, codec::Write(lSample));
+        return lKeys;
+    }();
+    Node::Shape lShape = sKeys;
+    for (const auto& [lKey, lMost] : lMostItems) {
+        lShape.at(lKey) = lMost;
+    }
+    return lShape;
 }
 
 } // namespace tumble

@@ -4,12 +4,18 @@
 
 namespace tumble {
 
+class ItemBase;
 struct SaveData;
+
+// All the units that a character keeps, and those of one item: a bag takes no more, and a slot is cut to them.
+inline constexpr int kMostUnitsInABag = 100000;
+int MostUnitsOf(const ItemBase& aItem);
 
 // Brings a record that was edited or damaged to the nearest state that the game can be in, judged by the item and
 // skill tables. What the game itself has saved of a character stays as it is.
 void RepairSaveData(SaveData& aSaveData);
-// The lists of a record's JSON that the repair cuts short, by their keys, and their lengths.
-const Node::ListLimits& ListsOfRecordsAsPlayKeepsThem();
+// What of a record's JSON is read at all: the keys of the record and of those it holds, and no more of each list
+// than play can hold. A key that the game does not read is not built, however much it holds.
+Node::Shape ShapeOfASlot();
 
 } // namespace tumble

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
 #include "platform/content/Node.h"
+#include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
 #include "services/GPGSIds.h"
 
@@ -240,8 +241,15 @@ void GPGSUtility::OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame
     if (aStatus != ServiceStatus::Success) {
         FailWith(Format("## OnSaveGameOpened - Saving Error : {0}", EnumName(aStatus)), ProblemText(aStatus));
     } else if (mIsSaveMode) {
+        // A game that would not be read again is not sent, and the cloud copy stays as it was.
+        try {
+            GetSaveString();
+        } catch (const Files::TooLarge& lError) {
+            FailWith(lError.what(), ConstString("SaveFailed_TooLarge"));
+            return;
+        }
         const SavedGame lUpdated{aGame.name, "Saved at " + Clock::Now().Write()};
-        GameServices::Get().WriteSavedGame(lUpdated, GetSaveString(), std::bind_front(&GPGSUtility::SaveUpdate, this));
+        GameServices::Get().WriteSavedGame(lUpdated, mStringData, std::bind_front(&GPGSUtility::SaveUpdate, this));
     } else {
         const auto lRead = mSaveTargetFile ? &GPGSUtility::ReadSaveData : &GPGSUtility::ReadSaveDataNotFileSave;
         GameServices::Get().ReadSavedGame(aGame, std::bind_front(lRead, this));

@@ -1,12 +1,15 @@
 #include "core/CommonObjectUtility.h"
 #include "data/items/ItemDataList.h"
+#include "data/skills/SkillData.h"
 #include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "save/SaveRepair.h"
 #include "support/Growth.h"
 #include "support/Mutation.h"
 #include "support/TablesTest.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/FailureNotice.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -333,6 +336,96 @@ TEST_F(SaveFile, ListsThatPlayKeepsShortAreCutToItsLengthsOnLoading)
     EXPECT_EQ(lIndexes(EventUtility::Instance().mListLibraryData), lIndexes({lRecords.begin(), lRecords.begin() + 40}));
     EXPECT_EQ(lIndexes(CommonObjectUtility::Instance().mRealTimeSpwanObjectData),
               lIndexes({lRecords.begin(), lRecords.begin() + 10}));
+}
+
+// Values at every depth.
+std::size_t CountValues(const Node& aNode)
+{
+    std::size_t lCount = 1;
+    for (const Node& lItem : aNode.IsList() ? aNode.Items() : std::vector<Node>()) {
+        lCount += CountValues(lItem);
+    }
+    for (const Node::Entry& lEntry : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
+        lCount += CountValues(lEntry.value);
+    }
+    return lCount;
+}
+
+// An edited slot may hold any number of anything, and under any key. Of each list no more is built than play holds,
+// of a key that the game does not read nothing, and the slot saved afterwards loads again.
+TEST_F(SaveFile, EveryListOfAnEditedSlotIsBuiltOnlyAsFarAsPlayHoldsIt)
+{
+    constexpr int kMany = 200000;
+    struct Case {
+        const char* key;
+        const char* item;
+        // The most values that the list may add to what is built, and the length it has in the slot then.
+        std::size_t mostBuilt;
+        std::function<std::size_t(const SaveData&)> length;
+        std::size_t expected;
+    };
+    const std::size_t lSkills = SkillData::Instance().GetSkillData().size();
+    const std::vector<Case> lCases{
+        {"mListPlayerHavingSkillIndex", "0", lSkills + 1,
+         [](const SaveData& aSlot) { return aSlot.mListPlayerHavingSkillIndex.size(); }, 1},
+        {"mQuickSkillIndexs", "0", lSkills + 1, [](const SaveData& aSlot) { return aSlot.mQuickSkillIndexs.size(); },
+         1},
+        {"mWorldMapClearData", "1", 3,
+         [](const SaveData& aSlot) { return std::size_t(std::ranges::count(aSlot.mWorldMapClearData, 1)); }, 2},
+        {"mEquipmentItemSlotNumbers", "-1", 9,
+         [](const SaveData& aSlot) { return std::size_t(std::ranges::count(aSlot.mEquipmentItemSlotNumbers, -1)); }, 8},
+        {"mEventProgressData", R"({"mFileName":"Elder","mIndex":1,"mGhost":[1,2]})", 3001,
+         [](const SaveData& aSlot) { return aSlot.mEventProgressData.size(); }, 1},
+        {"mWayPointData", R"({"mFileName":"MainGameScene2","mState":2000})", 3001,
+         [](const SaveData& aSlot) { return aSlot.mWayPointData.size(); }, 1},
+        {"mListLibraryData", R"({"mName":"Pak","mEquipments":[-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]})", 40 * 11 + 1,
+         [](const SaveData& aSlot) { return aSlot.mListLibraryData.size(); }, 40},
+        {"mRealTimeSpwanObjectData", "{}", 11,
+         [](const SaveData& aSlot) { return aSlot.mRealTimeSpwanObjectData.size(); }, 10},
+        {"mListPlayerHavingItemIndex", "0", 100001,
+         [](const SaveData& aSlot) { return aSlot.mListPlayerHavingItemIndex.size(); }, 99},
+        {"mGhosts", "[0]", 0, [](const SaveData&) { return std::size_t(0); }, 0},
+    };
+    const Node::Shape lShape = ShapeOfASlot();
+    const std::string lBase = R"({"mObjectData":{"mLevel":1,"mHealth":10,"mEndurance":10,"mName":"Kim"})";
+    const std::size_t lBaseValues = CountValues(Node::ParseJson(lBase + "}", "slot", &lShape));
+    for (const Case& lCase : lCases) {
+        std::string lJson = lBase + ",\"" + lCase.key + "\":[";
+        for (int i = 0; i < kMany; ++i) {
+            lJson.append(i == 0 ? "" : ",").append(lCase.item);
+        }
+        lJson += "]}";
+        EXPECT_LE(CountValues(Node::ParseJson(lJson, "slot", &lShape)), lBaseValues + lCase.mostBuilt) << lCase.key;
+        const SaveData lSlot = PlayerDataManager::JsonToData(lJson);
+        EXPECT_EQ(lCase.length(lSlot), lCase.expected) << lCase.key;
+        const std::string lSaved = PlayerDataManager::DataToJson(lSlot);
+        EXPECT_EQ(PlayerDataManager::DataToJson(PlayerDataManager::JsonToData(lSaved)), lSaved) << lCase.key;
+    }
+    const std::string lNested = lBase + R"(,"mListPlayerHavingSkillIndex":[[)" + std::string(2 * kMany, '0') + "]]}";
+    EXPECT_THROW(PlayerDataManager::JsonToData(lNested), ContentError) << "a list of lists is no list of skills";
+}
+
+// A slot that would be refused when it is read is not written, and the file and the cloud copy keep what they had.
+TEST_F(SaveFile, ASlotLargerThanTheGameReadsIsNotWrittenAndThePlayerIsTold)
+{
+    Slots().SetGold(777);
+    Slots().SavePlayData();
+    ASSERT_EQ(TakeErrors(), 0);
+    Slots().SetName(std::string(Files::kMostBytes * 3 / 4, 'K'));
+    Slots().SetGold(1);
+    Slots().SavePlayData();
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(GoldInFile(), 777);
+    EXPECT_TRUE(Slots().IsAheadOfFile());
+    EXPECT_FALSE(HasDrafts());
+    EXPECT_THROW(Slots().GetEncryptedJsonString(), Files::TooLarge);
+    const FailureNotice lNotice({.failed = "failed", .tooLarge = "too large"});
+    EXPECT_EQ(lNotice.GetReasonKey(Files::TooLarge("")), "too large");
+
+    Slots().SetName("김돌쇠");
+    Slots().SavePlayData();
+    EXPECT_EQ(GoldInFile(), 1);
+    EXPECT_FALSE(Slots().IsAheadOfFile());
 }
 
 TEST_F(SaveFile, WhateverDecodesCanBeSavedAndReadBackUnchanged)

@@ -1,9 +1,13 @@
 #include "support/FieldTest.h"
 
+#include "actors/ActorEffects.h"
+#include "menus/rewards/ItemLootingPopupBase.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/objects/World.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
+#include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/Prices.h"
 #include "world/scenes/FadeEventObject.h"
@@ -85,6 +89,51 @@ TEST_F(Mailbox, MovesNoGoldForARecordThatIsGone)
     Post(eEVENT::LIBRARY_RESURRECTION, {"3", "101"});
     Play("see \"Not enough coins\" 30");
     EXPECT_EQ(EventUtility::Instance().mListLibraryData.size(), 1U);
+}
+
+// The bag holds what a slot keeps, so that nothing bought or won is lost at the next start: the 10,000th tonic is
+// neither offered nor bought, of three hoes won with 97 in the bag, two are taken, and the player is told.
+TEST_F(Mailbox, ABagTakesNoMoreThanTheSlotKeeps)
+{
+    const auto lUnits = [](int aIndex) {
+        return std::ranges::count(PlayerDataManager::Instance().GetListPlayerHavingItemIndex(), aIndex);
+    };
+    Play(Format("give 1000 {0}\ngold 1000\ngive 0 {1}", 9998 - lUnits(1000), 99 - lUnits(0) - 2));
+    Play("tap CommonButtonControl.OpenShopMenu\nawait Slot_0_0#1\ntap Slot_0_0#1\nsee \"Yours for 10 coins\" 1");
+    Play("tap Inventory.OnUsingItemA");
+    Step("agree");
+    EXPECT_EQ(lUnits(1000), 9999);
+    const int lGold = Player().GetGold();
+    Play("tap Inventory.OnUsingItemA\nsee \"Your bag holds no more of that.\" 30");
+    Step("agree");
+    Post(eEVENT::SHOP_MENU_BUY, {"0"});
+    Play("see \"Your bag holds no more of that.\" 30");
+    Step("agree");
+    EXPECT_EQ(Player().GetGold(), lGold);
+    EXPECT_EQ(lUnits(1000), 9999);
+
+    Play("tap ShopBase.Close\nuntil screens.length == 0 60\nopen ItemLootingPopup\nframes 30");
+    World::FindFirst<ItemLootingPopupBase>()->SetupItemPopup(0, 3);
+    Play("see \"Your bag holds no more of that.\" 30");
+    Step("agree");
+    Play("see \"You win: Farmer's Hoe x 2!\" 1");
+    EXPECT_EQ(lUnits(0), 99);
+
+    Play("tap ItemLootingPopupBase.OnClose\nuntil screens.length == 0 60");
+
+    // A pickup keeps what the bag has no room for, and stays to be taken later.
+    const Ref<Entity> lPickup = MakeFromTemplate("Game/Objects/Items/ItemObject");
+    lPickup->GetComponent<EventObject>()->m_listHavingItemIndex = {0, 5000};
+    lPickup->GetComponent<EventObject>()->StartEventContents();
+    Play("see \"Your bag holds no more of that.\" 30");
+    Step("agree");
+    EXPECT_EQ(lPickup->GetComponent<EventObject>()->m_listHavingItemIndex, std::vector{0});
+    EXPECT_EQ(lUnits(5000), 1);
+    EXPECT_FALSE(lPickup->IsDoomed());
+
+    Play("restart\nawait TitleControl.GAME_START\nuntil idle == true");
+    EXPECT_EQ(lUnits(1000), 9999);
+    EXPECT_EQ(lUnits(0), 99);
 }
 
 TEST_F(Mailbox, AResetAtTheTitleLeavesNothingForTheNextGame)

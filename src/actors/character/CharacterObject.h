@@ -253,6 +253,8 @@ public:
         return m_Equipments.at(std::size_t(aSlot));
     }
     void AddItem(int aIndex, eENCHANT_TYPE aEnchantType, int aEnchantLevel);
+    // Whether the bag takes one more of the item: it holds as much as the slot keeps, and no more.
+    bool HasRoomFor(int aIndex) const;
     // Stacks one unit onto the first row of that index, or appends the item.
     void CheckIfItemExist(int aItemIndex, std::shared_ptr<ItemBase> aItem);
     void AddItemAtEmptySlot(std::shared_ptr<ItemBase> aItem);

@@ -3,6 +3,7 @@
 #include "core/CommonObjectUtility.h"
 #include "data/items/ItemDataList.h"
 #include "platform/base/Enums.h"
+#include "save/SaveRepair.h"
 #include "ui/UiObjectUtility.h"
 #include "world/events/EventUtility.h"
 
@@ -37,6 +38,17 @@ void CharacterObject::AddItem(int aIndex, eENCHANT_TYPE aEnchantType, int aEncha
         }
         AddItemAtEmptySlot(lItem);
     }
+}
+
+bool CharacterObject::HasRoomFor(int aIndex) const
+{
+    int lOfItem = 0;
+    int lInAll = 0;
+    for (const std::shared_ptr<ItemBase>& lRow : mInventoryOwnersItemList) {
+        lInAll += lRow->m_nValue;
+        lOfItem += lRow->m_nIndex == aIndex ? lRow->m_nValue : 0;
+    }
+    return lOfItem < MostUnitsOf(*ItemDataList::Instance().IndexToItem(aIndex)) && lInAll < kMostUnitsInABag;
 }
 
 void CharacterObject::CheckIfItemExist(int aItemIndex, std::shared_ptr<ItemBase> aItem)

@@ -55,7 +55,10 @@ void NpcInventory::UsingItemA()
     if (!lItem || lItem->m_nIndex == -1) {
         return;
     }
-    if (CommonObjectUtility::Instance().GetPlayerBase()->GetGold() < lItem->m_nPrice) {
+    const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
+    if (!lPlayer->HasRoomFor(lItem->m_nIndex)) {
+        TellPlayer(ConstString("BagFull"));
+    } else if (lPlayer->GetGold() < lItem->m_nPrice) {
         TellPlayer(ConstString("NotEnoughMoney"));
     } else {
         const std::string lQuestion =

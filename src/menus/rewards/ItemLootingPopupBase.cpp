@@ -12,6 +12,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/Prompts.h"
 #include "world/rules/Purse.h"
 
 namespace tumble {
@@ -43,10 +44,17 @@ void ItemLootingPopupBase::SetupItemPopup(int aIndex, int aCount)
         LogManager::PushString("There is no player to take the prize.");
         return;
     }
-    for (int i = 0; i < aCount; ++i) {
+    int lTaken = 0;
+    for (; lTaken < aCount && lPlayer->HasRoomFor(aIndex); ++lTaken) {
         lPlayer->AddItem(aIndex, eENCHANT_TYPE::NONE, 0);
     }
     lPlayer->SetItems(true, true);
+    // The popup says what the bag took.
+    if (lTaken < aCount) {
+        mItemCount = lTaken;
+        SetDescription();
+        TellPlayer(ConstString("BagFull"));
+    }
 }
 
 void ItemLootingPopupBase::SetImage()

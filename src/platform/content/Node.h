@@ -35,11 +35,14 @@ public:
     static Node List();
     static Node Map();
 
-    // The most items that a list under a key keeps, by the key; its other items are read and dropped.
-    using ListLimits = std::map<std::string, std::size_t, std::less<>>;
+    // What a reader takes of a document that anybody may have written, so that what is built stays within what the
+    // reader can hold: the values under the keys named here, and of a list under such a key no more items than the
+    // number named with it. Values under other keys, and the items of a list within a list, are read and dropped.
+    using Shape = std::map<std::string, std::size_t, std::less<>>;
 
     static Node ParseYaml(const std::string& aText, std::string_view aFile);
-    static Node ParseJson(std::string_view aText, std::string_view aFile, const ListLimits& aMostItems = {});
+    // Without a shape, all of the document is built.
+    static Node ParseJson(std::string_view aText, std::string_view aFile, const Shape* aShape = nullptr);
     // On one line, without blanks.
     std::string ToJson() const;
 

@@ -90,21 +90,40 @@ Node FromYaml(const YAML::Node& aYaml, std::string_view aFile, int aLine, int aD
 // list of 100,000 objects took some ten seconds.)
 class NodeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    NodeBuilder(std::string_view aFile, const Node::ListLimits& aMostItems) : m_File(aFile), m_MostItems(aMostItems) {}
+    NodeBuilder(std::string_view aFile, const Node::Shape* aShape) : m_File(aFile), m_Shape(aShape) {}
 
     Node Take() { return std::move(m_Root); }
 
-    bool null() override { return Put(Node()); }
-    bool boolean(bool aValue) override { return Put(Node::Scalar(aValue ? "true" : "false")); }
-    bool number_integer(number_integer_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
-    bool number_unsigned(number_unsigned_t aValue) override { return Put(Node::Scalar(std::to_string(aValue))); }
+    // A value that has no place is not made at all: most of a document that the shape cuts short is such values.
+    bool null() override
+    {
+        return Put([] { return Node(); });
+    }
+    bool boolean(bool aValue) override
+    {
+        return Put([&] { return Node::Scalar(aValue ? "true" : "false"); });
+    }
+    bool number_integer(number_integer_t aValue) override
+    {
+        return Put([&] { return Node::Scalar(std::to_string(aValue)); });
+    }
+    bool number_unsigned(number_unsigned_t aValue) override
+    {
+        return Put([&] { return Node::Scalar(std::to_string(aValue)); });
+    }
     // As the parser itself writes the number, which is not always as the text had it ("1e39" is "1e+39").
     bool number_float(number_float_t aValue, const string_t& /*aText*/) override
     {
-        return Put(Node::Scalar(Json(aValue).dump()));
+        return Put([&] { return Node::Scalar(Json(aValue).dump()); });
     }
-    bool string(string_t& aText) override { return Put(Node::Text(std::move(aText))); }
-    bool binary(binary_t& /*aBytes*/) override { return Put(Node()); }
+    bool string(string_t& aText) override
+    {
+        return Put([&] { return Node::Text(std::move(aText)); });
+    }
+    bool binary(binary_t& /*aBytes*/) override
+    {
+        return Put([] { return Node(); });
+    }
     bool key(string_t& aKey) override
     {
         m_Open.back().key = std::move(aKey);
@@ -129,20 +148,29 @@ private:
         bool kept = true;
     };
 
-    // Whether a value read now has a place: not in a list that is full, nor anywhere inside a value that has none.
+    // Whether a value read now has a place: not in a list that is full, nor under a key that the shape lacks, nor
+    // anywhere inside a value that has none.
     bool HasPlace() const
     {
         if (m_Open.empty()) {
             return true;
         }
         const Container& lParent = m_Open.back();
-        return lParent.kept && (lParent.node.IsMap() || lParent.node.Items().size() < lParent.mostItems);
+        if (!lParent.kept) {
+            return false;
+        }
+        // A key that is there twice in a shaped document keeps its first value, so that no repeat is built again.
+        if (lParent.node.IsMap()) {
+            return !m_Shape || (m_Shape->contains(lParent.key) && !lParent.node[lParent.key]);
+        }
+        return lParent.node.Items().size() < lParent.mostItems;
     }
 
-    bool Put(Node aValue)
+    template <class Make>
+    bool Put(Make aMake)
     {
         if (HasPlace()) {
-            Attach(std::move(aValue.PlaceAt(m_File, 0)));
+            Attach(std::move(aMake().PlaceAt(m_File, 0)));
         }
         return true;
     }
@@ -164,10 +192,9 @@ private:
             Node().PlaceAt(m_File, 0).Fail("nested too deeply");
         }
         Container lOpen{.node = std::move(aContainer), .kept = HasPlace()};
-        if (!m_Open.empty() && m_Open.back().node.IsMap() && lOpen.node.IsList()) {
-            if (const auto lMost = m_MostItems.find(m_Open.back().key); lMost != m_MostItems.end()) {
-                lOpen.mostItems = lMost->second;
-            }
+        if (m_Shape && lOpen.kept && lOpen.node.IsList()) {
+            const bool lUnderKey = !m_Open.empty() && m_Open.back().node.IsMap();
+            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second : 0;
         }
         m_Open.push_back(std::move(lOpen));
         return true;
@@ -184,7 +211,7 @@ private:
     }
 
     std::string_view m_File;
-    const Node::ListLimits& m_MostItems;
+    const Node::Shape* m_Shape;
     std::vector<Container> m_Open;
     Node m_Root;
 };
@@ -237,9 +264,9 @@ Node Node::ParseYaml(const std::string& aText, std::string_view aFile)
     }
 }
 
-Node Node::ParseJson(std::string_view aText, std::string_view aFile, const ListLimits& aMostItems)
+Node Node::ParseJson(std::string_view aText, std::string_view aFile, const Shape* aShape)
 {
-    NodeBuilder lBuilder(aFile, aMostItems);
+    NodeBuilder lBuilder(aFile, aShape);
     try {
         Json::sax_parse(aText, &lBuilder);
     } catch (const Json::exception& lError) {

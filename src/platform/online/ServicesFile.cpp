@@ -45,6 +45,7 @@ std::string FormatScore(const BoardRules& aBoard, std::int64_t aScore)
 
 ServicesFile::ServicesFile(const std::string& aPath) : m_Database(aPath)
 {
+    m_Database.SetLongestValue(kLongestValue);
     m_Database.Run(Format("PRAGMA busy_timeout = {0}", sLockWaitMs.load()).c_str());
     m_Database.Run("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, sign_ins INTEGER NOT NULL)");
     m_Database.Run("CREATE TABLE IF NOT EXISTS scores (board TEXT, account TEXT, value INTEGER NOT NULL,"
@@ -127,10 +128,18 @@ SavedGame ServicesFile::FindSavedGame(const std::string& aAccount, const std::st
     return {aName, TextOrEmpty(m_Database.Run(lQuery, {aAccount, aName}))};
 }
 
+// A saved game longer than the game reads is not one that it wrote, and is as good as none.
 std::string ServicesFile::ReadSavedGame(const std::string& aAccount, const std::string& aName)
 {
     const char* lQuery = "SELECT bytes FROM saved_games WHERE account = ? AND name = ?";
-    return TextOrEmpty(m_Database.Run(lQuery, {aAccount, aName}));
+    try {
+        return TextOrEmpty(m_Database.Run(lQuery, {aAccount, aName}));
+    } catch (const DatabaseError& lError) {
+        if (!lError.IsTooLarge()) {
+            throw;
+        }
+        return {};
+    }
 }
 
 void ServicesFile::WriteSavedGame(const std::string& aAccount, const SavedGame& aGame, const std::string& aBytes)

@@ -2,6 +2,7 @@
 
 #include "platform/online/GameServices.h"
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 
 namespace tumble {
 
@@ -12,6 +13,8 @@ public:
     static constexpr int kPageSize = 25;
     // Long enough for another player's write to end. The services' own thread waits, not the frames.
     static constexpr int kLockWaitMs = 200;
+    // Room for a saved game as long as the game reads, with its row.
+    static constexpr std::size_t kLongestValue = Files::kMostBytes + (std::size_t(1) << 20);
 
     struct Score {
         BoardRules board;

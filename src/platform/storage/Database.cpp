@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -103,8 +104,18 @@ void Database::Check(int aResult) const
     if (aResult != SQLITE_OK && aResult != SQLITE_DONE) {
         throw DatabaseError(std::string(sqlite3_db_filename(m_Connection, "main")) + ": " +
                                 sqlite3_errmsg(m_Connection),
-                            aResult == SQLITE_CORRUPT || aResult == SQLITE_NOTADB, CauseOf(aResult));
+                            aResult == SQLITE_CORRUPT || aResult == SQLITE_NOTADB, CauseOf(aResult), aResult);
     }
+}
+
+bool DatabaseError::IsTooLarge() const
+{
+    return (result & 0xff) == SQLITE_TOOBIG;
+}
+
+void Database::SetLongestValue(std::size_t aBytes)
+{
+    sqlite3_limit(m_Connection, SQLITE_LIMIT_LENGTH, int(std::min<std::size_t>(aBytes, INT32_MAX)));
 }
 
 std::vector<Database::Row> Database::Run(const char* aStatement, std::initializer_list<Value> aParameters)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -23,14 +24,19 @@ public:
         Damaged,     // the file is no database of ours, or a broken one
     };
 
-    DatabaseError(const std::string& aMessage, bool aDamaged, Cause aCause = Cause::Failed)
-        : std::runtime_error(aMessage), damaged(aDamaged), cause(aDamaged ? Cause::Damaged : aCause)
+    DatabaseError(const std::string& aMessage, bool aDamaged, Cause aCause = Cause::Failed, int aResult = 0)
+        : std::runtime_error(aMessage), damaged(aDamaged), cause(aDamaged ? Cause::Damaged : aCause), result(aResult)
     {
     }
+
+    // A value, or a row, is longer than the connection takes.
+    bool IsTooLarge() const;
 
     // The file is no database, or a broken one.
     bool damaged;
     Cause cause;
+    // SQLite's own result code, 0 when none was given.
+    int result;
 };
 
 // An SQLite file, made when it is missing. Values only ever reach a statement as bound parameters.
@@ -47,6 +53,9 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
+
+    // The longest text, blob or row that is read or written; a longer one fails, and is not taken into memory.
+    void SetLongestValue(std::size_t aBytes);
 
     // Runs one statement with its "?" places filled, and answers its rows.
     std::vector<Row> Run(const char* aStatement, std::initializer_list<Value> aParameters = {});

@@ -38,6 +38,7 @@ void PlayerDataManager::LoadFromFile()
 
 void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
 {
+    RefuseLargerThanRead(aJsonData);
     PlayerDataManager& lSlots = Instance();
     lSlots.EndHoldIfGone(aSlotNumber);
     if (!lSlots.MayWriteSlot(aSlotNumber)) {
@@ -68,7 +69,18 @@ std::string PlayerDataManager::GetEncryptedJsonString() const
 {
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## GetTargetStringFile - lJsonData : " + lJson);
-    return Encrypt(lJson);
+    std::string lText = Encrypt(lJson);
+    RefuseLargerThanRead(lText);
+    return lText;
+}
+
+// What the game would not read again is not written: the file, or the cloud copy, stays as it was.
+void PlayerDataManager::RefuseLargerThanRead(std::string_view aText)
+{
+    if (aText.size() > Files::kMostBytes) {
+        throw Files::TooLarge(Format("the save would take {0} bytes, more than the {1} that are read of one",
+                                     aText.size(), Files::kMostBytes));
+    }
 }
 
 SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
@@ -79,11 +91,22 @@ SaveData& PlayerDataManager::SetDecryptedJsonStringToCurrnetSaveData(std::string
     return GetCurrentSaveData() = std::move(lRecord);
 }
 
+// A start reads the slot at the logo and again at the first field, and a slot far larger than play makes takes a
+// while to decode. The record that the last text came to is kept, small as the repair has made it, for the same text.
 SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_view aEncryptedJson)
 {
+    static struct {
+        std::string text;
+        std::string record;
+    } sLast;
+    if (!sLast.record.empty() && sLast.text == aEncryptedJson) {
+        return JsonToData(sLast.record);
+    }
     const std::string lJson = Decrypt(aEncryptedJson);
     LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
-    return JsonToData(lJson);
+    SaveData lRecord = JsonToData(lJson);
+    sLast = {std::string(aEncryptedJson), DataToJson(lRecord)};
+    return lRecord;
 }
 
 // The lock is taken again while another copy has it, so that it is found free once that copy has quit. Drafts are
@@ -132,8 +155,9 @@ std::string PlayerDataManager::DataToJson(const SaveData& aSaveData)
 
 SaveData PlayerDataManager::JsonToData(std::string_view aJsonData)
 {
-    // What the repair would drop of the lists that play keeps short is not built in the first place.
-    const Node lJson = Node::ParseJson(aJsonData, "save", ListsOfRecordsAsPlayKeepsThem());
+    // What the repair would drop is not built in the first place.
+    const Node::Shape lShape = ShapeOfASlot();
+    const Node lJson = Node::ParseJson(aJsonData, "save", &lShape);
     if (!lJson.IsMap()) {
         throw ContentError("it holds no save record");
     }

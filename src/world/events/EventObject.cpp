@@ -17,6 +17,7 @@
 #include "ui/UiObjectUtility.h"
 #include "world/events/DoorObject.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/Prompts.h"
 #include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
@@ -234,11 +235,27 @@ void EventObject::ItemTake()
     }
 
     PlayerBase& lPlayer = *CommonObjectUtility::Instance().GetPlayerBase();
+    // What the bag has no room for stays here, and so does the pickup.
+    std::vector<int> lLeft;
     for (const int lIndex : m_listHavingItemIndex) {
+        if (!lPlayer.HasRoomFor(lIndex)) {
+            lLeft.push_back(lIndex);
+            continue;
+        }
         LogManager::PushString(Format("GET ITEM({0})", lIndex), eLogType::Special);
         lPlayer.AddItem(lIndex, eENCHANT_TYPE::NONE, 0);
         const std::shared_ptr<ItemBase> lItem = ItemDataList::Instance().IndexToItem(lIndex);
         OpenItemNotice(lItem->GetCurrentLocalName(), -100, lItem->GetItemIcon())->SetParent(lNotices, false);
+    }
+    if (!lLeft.empty()) {
+        const bool lTookSome = lLeft.size() < m_listHavingItemIndex.size();
+        m_listHavingItemIndex = std::move(lLeft);
+        m_nFlag = 0;
+        TellPlayer(ConstString("BagFull"));
+        if (lTookSome) {
+            lPlayer.SetItems(true, true);
+        }
+        return;
     }
     OpenItemNotice(ConstString("HaveGotItem"), -300, nullptr);
     lNotices->MoveToLastSibling();

@@ -50,6 +50,9 @@ void FailureNotice::Tell(std::string_view aKey)
 
 std::string_view FailureNotice::GetReasonKey(const std::exception& aError) const
 {
+    if (dynamic_cast<const Files::TooLarge*>(&aError)) {
+        return m_Texts.tooLarge;
+    }
     const auto* lFileError = dynamic_cast<const FileError*>(&aError);
     switch (lFileError ? lFileError->GetCode() : 0) {
     case ENOSPC:

@@ -21,6 +21,8 @@ public:
         // Anything else, such as a failing disk.
         std::string_view failed;
         std::string_view worksAgain;
+        // What is to be written is more than its reader takes, and nothing is written.
+        std::string_view tooLarge = failed;
     };
 
     // aStillFailing tries the write again before a word that was taken away is told again, and answers whether it

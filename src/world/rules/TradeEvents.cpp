@@ -68,6 +68,10 @@ void EventUtility::ShopMenuBuy() const
 {
     const Ref<CharacterObject> lSeller = UiObjectUtility::Instance().GetShopNPCInventory()->mUsingObject;
     const std::shared_ptr<ItemBase> lItem = RowOf(*lSeller, NumberArgument(0));
+    if (!Player().HasRoomFor(lItem->m_nIndex)) {
+        TellPlayer(ConstString("BagFull"));
+        return;
+    }
 
     Player().SetAddGold(-lItem->m_nPrice);
     Player().AddItem(lItem->m_nIndex, eENCHANT_TYPE::NONE, 0);

@@ -53,13 +53,20 @@ TEST(Strings, JsonKeepsItsOrderAndRefusesEndlessNesting)
     EXPECT_THROW(Node::ParseJson(std::string(100000, '[') + std::string(100000, ']'), "test"), ContentError);
 }
 
-TEST(Strings, AJsonListKeepsAsManyItemsAsItsReaderTakes)
+TEST(Strings, AShapedJsonDocumentBuildsOnlyWhatItsReaderTakes)
 {
-    const std::string lText = R"({"few":[{"a":[1,2,3]},[4],{"b":{"c":5}},6],"other":[1,2,3],"x":{"few":[7,8,9]}})";
-    EXPECT_EQ(Node::ParseJson(lText, "test", {{"few", 2}, {"unused", 0}}).ToJson(),
-              R"({"few":[{"a":[1,2,3]},[4]],"other":[1,2,3],"x":{"few":[7,8]}})");
-    EXPECT_EQ(Node::ParseJson(lText, "test", {{"few", 0}}).ToJson(), R"({"few":[],"other":[1,2,3],"x":{"few":[]}})");
-    EXPECT_THROW(Node::ParseJson(R"({"few":[1,2,3,[}])", "test", {{"few", 1}}), ContentError)
+    const std::string lText =
+        R"({"few":[{"a":[1,2,3]},[4,5],{"b":{"c":5}},6],"other":[1,2,3],"x":{"few":[7,8,9],"y":{"z":1}},"a":0,"a":[9]})";
+    const Node::Shape lTwo{{"few", 2}, {"x", 0}, {"a", 1}, {"unused", 0}};
+    EXPECT_EQ(Node::ParseJson(lText, "test", &lTwo).ToJson(), R"({"few":[{"a":[1]},[]],"x":{"few":[7,8]},"a":0})")
+        << "unknown keys, lists within lists and the repeat of a key are not built";
+    const Node::Shape lNone{{"few", 0}};
+    EXPECT_EQ(Node::ParseJson(lText, "test", &lNone).ToJson(), R"({"few":[]})");
+    EXPECT_EQ(
+        Node::ParseJson(lText, "test").ToJson(),
+        R"({"few":[{"a":[1,2,3]},[4,5],{"b":{"c":5}},6],"other":[1,2,3],"x":{"few":[7,8,9],"y":{"z":1}},"a":[9]})")
+        << "without a shape, all is built";
+    EXPECT_THROW(Node::ParseJson(R"({"few":[1,2,3,[}],"b":{"c":[}})", "test", &lNone), ContentError)
         << "what is dropped must still be sound";
 }
 

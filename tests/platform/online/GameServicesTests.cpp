@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 
 namespace tumble {
 
@@ -131,6 +132,30 @@ TEST_F(LocalServices, SavedGamesBelongToTheirAccount)
     EXPECT_EQ(ReadSave(), std::pair(ServiceStatus::Success, std::string()));
     ASSERT_EQ(kOk, SignIn("ann"));
     EXPECT_EQ(ReadSave().second, "ann's bytes");
+}
+
+// Another program may have put a saved game of any length in the file. One longer than the game reads is read as
+// none, without being taken into memory, and none is written.
+TEST_F(LocalServices, ASavedGameLongerThanTheGameReadsIsNotTakenIn)
+{
+    constexpr std::size_t kLong = std::size_t(96) << 20;
+    ServicesFile lFile(Device::Get().servicesFile);
+    Database(Device::Get().servicesFile)
+        .Run("INSERT INTO saved_games VALUES ('ann', 'Save', '', zeroblob(?))", {std::int64_t(kLong)});
+    rusage lBefore{};
+    getrusage(RUSAGE_SELF, &lBefore);
+    EXPECT_EQ(lFile.ReadSavedGame("ann", "Save").size(), 0);
+    rusage lAfter{};
+    getrusage(RUSAGE_SELF, &lAfter);
+    EXPECT_LT(lAfter.ru_maxrss - lBefore.ru_maxrss, 16 << 10) << "kilobytes more at the most";
+    try {
+        lFile.WriteSavedGame("ann", {"Save", ""}, std::string(ServicesFile::kLongestValue + 1, 'x'));
+        ADD_FAILURE() << "a saved game longer than is read was written";
+    } catch (const DatabaseError& lError) {
+        EXPECT_TRUE(lError.IsTooLarge()) << lError.what();
+    }
+    lFile.WriteSavedGame("ann", {"Save", ""}, "ann's bytes");
+    EXPECT_EQ(lFile.ReadSavedGame("ann", "Save"), "ann's bytes");
 }
 
 TEST_F(LocalServices, EachFaultOfTheFileHasAStatusOfItsOwn)
