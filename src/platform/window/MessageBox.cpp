@@ -3,15 +3,41 @@
 #include "platform/base/MutedStandardError.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 namespace tumble {
 namespace {
 
+pid_t sBoxOwner = 0;
+
+void EndWithTheOwner()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != sBoxOwner) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+// SDL shows the box from a process of its own, which would stay on the desktop when a signal ends the program.
+void LetTheBoxEndWithTheProgram()
+{
+    if (sBoxOwner == 0) {
+        sBoxOwner = getpid();
+        pthread_atfork(nullptr, nullptr, &EndWithTheOwner);
+    }
+}
+
 bool StartVideo()
 {
     const MutedStandardError lMuted;
+    // SDL would turn Ctrl-C and SIGTERM into events that nobody reads while the box waits, and the box would stay.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -44,6 +70,7 @@ private:
 bool ShowMessageBox(const std::string& aTitle, const std::string& aText)
 {
     const VideoForAMoment lVideo;
+    LetTheBoxEndWithTheProgram();
     // SDL would find a desktop of its own for the box even under a driver that shows nothing.
     return lVideo.IsSeen() &&
            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, aTitle.c_str(), aText.c_str(), nullptr) == 0;
