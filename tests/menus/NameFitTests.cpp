@@ -96,6 +96,12 @@ TEST_P(NameFit, TheHardestNamesFitWhereverANameIsShown)
         for (const Ref<LibrarySlot>& lBook : World::FindAll<LibrarySlot>()) {
             EXPECT_EQ(ReplaceAll(lBook->mName->GetText(), "\n", ""), lName) << "a spine cuts the name short";
         }
+        // The question, and the word that the person walks the road again.
+        Play("gold 100\ntap LibrarySlot.DoResurrection");
+        Step("agree");
+        Play("await CommonPopup.SetResultOK");
+        Look("reborn");
+        Play("tap CommonPopup.SetResultOK\nuntil top == Library 60");
         lScreens.CloseLastUI();
         Play("until screens.length == 0 60");
 
