@@ -35,6 +35,7 @@ const LocalText kOther = {
     "시스템이 그 폴더를 만들거나 열지 못했습니다. 디스크를 확인한 다음 게임을 다시 시작하세요.",
     "The system could not make or open that folder. Check the disk, then start the game again.",
 };
+const LocalText kOk = {"확인", "OK"};
 const LocalText kNoHome = {
     "게임은 홈 폴더에 저장되는데, 이 계정에는 홈 폴더가 없습니다. 홈 폴더가 있는 계정으로 로그인한 다음 게임을 "
     "다시 시작하세요.",
@@ -85,7 +86,13 @@ std::string GetRefusalBoxText(const DataFolderError& aError, eSERVICE_LOCATIONS 
 void ShowRefusalBox(const std::exception& aError)
 {
     const auto* lRefusal = dynamic_cast<const DataFolderError*>(&aError);
-    ShowMessageBox("Tumbleborn", lRefusal ? GetRefusalBoxText(*lRefusal, GetDeviceLanguage()) : aError.what());
+    if (!lRefusal) {
+        ShowMessageBox("Tumbleborn", aError.what());
+        return;
+    }
+    const eSERVICE_LOCATIONS lLanguage = GetDeviceLanguage();
+    ShowMessageBox("Tumbleborn", GetRefusalText(*lRefusal, lLanguage), InLanguage(kOk, lLanguage),
+                   GetRefusalBoxText(*lRefusal, lLanguage));
 }
 
 } // namespace tumble

@@ -1,6 +1,7 @@
 #include "platform/window/MessageBox.h"
 
 #include "platform/base/MutedStandardError.h"
+#include "platform/window/DrawnBox.h"
 
 #include <SDL.h>
 #include <pthread.h>
@@ -67,13 +68,20 @@ private:
 
 } // namespace
 
-bool ShowMessageBox(const std::string& aTitle, const std::string& aText)
+bool ShowMessageBox(const std::string& aTitle, const std::string& aText, const std::string& aButton,
+                    const std::string& aDesktopText)
 {
     const VideoForAMoment lVideo;
-    LetTheBoxEndWithTheProgram();
     // SDL would find a desktop of its own for the box even under a driver that shows nothing.
-    return lVideo.IsSeen() &&
-           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, aTitle.c_str(), aText.c_str(), nullptr) == 0;
+    if (!lVideo.IsSeen()) {
+        return false;
+    }
+    if (ShowDrawnBox(aTitle, aText, aButton)) {
+        return true;
+    }
+    LetTheBoxEndWithTheProgram();
+    const std::string& lText = aDesktopText.empty() ? aText : aDesktopText;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, aTitle.c_str(), lText.c_str(), nullptr) == 0;
 }
 
 } // namespace tumble
