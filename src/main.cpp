@@ -1,11 +1,11 @@
 #include "BuildSettings.h"
 #include "GameTypes.h"
+#include "RefusalBox.h"
 #include "platform/base/Device.h"
 #include "platform/base/Program.h"
 #include "platform/objects/Scenes.h"
 #include "platform/objects/World.h"
 #include "platform/window/Application.h"
-#include "platform/window/MessageBox.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,5 +42,5 @@ int main(int aCount, char** aArguments)
 {
     return tumble::RunProgram(
         "tumbleborn", [&] { return Run(aCount, aArguments); },
-        [](const std::exception& aError) { tumble::ShowMessageBox("Tumbleborn", aError.what()); });
+        [](const std::exception& aError) { tumble::ShowRefusalBox(aError); });
 }

@@ -1,5 +1,6 @@
 #include "data/Language.h"
 
+#include "platform/base/Device.h"
 #include "save/PlayerDataManager.h"
 
 namespace tumble {
@@ -7,6 +8,11 @@ namespace tumble {
 eSERVICE_LOCATIONS GetCurrentLanguage()
 {
     return PlayerDataManager::Instance().m_SettingData.mLanguageCode;
+}
+
+eSERVICE_LOCATIONS GetDeviceLanguage()
+{
+    return Device::Get().language == "ko" ? eSERVICE_LOCATIONS::KOR : eSERVICE_LOCATIONS::ENG;
 }
 
 const std::string& InLanguage(const LocalText& aText, eSERVICE_LOCATIONS aLanguage)

@@ -13,6 +13,8 @@ using LocalText = std::array<std::string, static_cast<std::size_t>(eSERVICE_LOCA
 
 // The language of the settings.
 eSERVICE_LOCATIONS GetCurrentLanguage();
+// The language that the system is set to, which the settings take at the first start.
+eSERVICE_LOCATIONS GetDeviceLanguage();
 const std::string& InLanguage(const LocalText& aText, eSERVICE_LOCATIONS aLanguage);
 const std::string& InCurrentLanguage(const LocalText& aText);
 

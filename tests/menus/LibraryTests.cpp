@@ -10,7 +10,8 @@ namespace {
 
 TEST(Spines, NamesRunDownByCharacter)
 {
-    EXPECT_EQ(VerticalText("김a돌"), "김\na\n돌");
+    EXPECT_EQ(VerticalText("김a돌", 3), "김\na\n돌");
+    EXPECT_EQ(VerticalText("김a돌", 2), "김\n…");
 }
 
 class Shelf : public FieldTest {

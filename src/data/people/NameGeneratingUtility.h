@@ -15,6 +15,7 @@ struct NameData {
 class NameGeneratingUtility : public SingleTon<NameGeneratingUtility> {
 public:
     void LoadNameDataList();
+    const std::vector<NameData>& GetNameDataList() const { return m_ListNameData; }
     std::string GenerateFullName(eSERVICE_LOCATIONS aLocale) const;
     // The most characters, as they are seen, that a name made here can have in either language.
     int GetLongestFullNameLength() const;

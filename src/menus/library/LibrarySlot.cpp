@@ -2,6 +2,7 @@
 
 #include "core/CommonObjectUtility.h"
 #include "data/ConstStringsManager.h"
+#include "data/people/NameGeneratingUtility.h"
 #include "data/results/ResultStringManager.h"
 #include "menus/library/Library.h"
 #include "menus/library/LibraryRecordUI.h"
@@ -15,12 +16,11 @@
 
 namespace tumble {
 
-std::string VerticalText(std::string_view aText)
+std::string VerticalText(std::string_view aText, std::size_t aRoom)
 {
-    constexpr std::size_t kRoom = 15;
     std::u32string lName = DecodeUtf8(aText);
-    if (lName.size() > kRoom) {
-        lName = lName.substr(0, kRoom - 1) + U'…';
+    if (lName.size() > aRoom && aRoom > 0) {
+        lName = lName.substr(0, aRoom - 1) + U'…';
     }
     std::u32string lColumn;
     for (const char32_t lCharacter : lName) {
@@ -45,7 +45,9 @@ void LibrarySlot::Describe(TypeBuilder<LibrarySlot>& aType)
 void LibrarySlot::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
 {
     mLibraryData = std::move(aLibraryData);
-    mName->SetText(VerticalText(mLibraryData->mName));
+    // Every name that the game makes fits whole; one from elsewhere may be longer.
+    mName->SetText(
+        VerticalText(mLibraryData->mName, std::size_t(NameGeneratingUtility::Instance().GetLongestFullNameLength())));
     if (!mBindings.empty()) {
         mCover->SetSprite(mBindings[std::size_t(mLibraryData->mIndex) % mBindings.size()]);
     }

@@ -26,7 +26,7 @@ public:
     std::vector<AssetRef<Sprite>> mBindings;
 };
 
-// A name as it runs down a book's spine, cut short where it would run off.
-std::string VerticalText(std::string_view aText);
+// A name as it runs down a book's spine, one character to a line, cut short past aRoom characters.
+std::string VerticalText(std::string_view aText, std::size_t aRoom);
 
 } // namespace tumble

@@ -1,23 +1,33 @@
 #include "platform/base/Device.h"
 
-#include "platform/base/Log.h"
-
 #include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tumble {
 namespace {
 
+constexpr const char* kFolderName = "Tumbleborn";
+
 std::string UserDataDir()
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> lPath(SDL_GetPrefPath("", "Tumbleborn"), SDL_free);
-    if (!lPath) {
-        Fail(std::string("cannot find the user's data folder (") + SDL_GetError() + "); name one with --data-dir");
+    const std::unique_ptr<char, decltype(&SDL_free)> lPath(SDL_GetPrefPath("", kFolderName), SDL_free);
+    if (lPath) {
+        return lPath.get();
     }
-    return lPath.get();
+    // The folder could not be made where SDL looks for the user's data; trying it again there tells why.
+    if (const char* lData = std::getenv("XDG_DATA_HOME")) {
+        return std::string(lData) + "/" + kFolderName;
+    }
+    if (const char* lHome = std::getenv("HOME")) {
+        return std::string(lHome) + "/.local/share/" + kFolderName;
+    }
+    throw DataFolderError(
+        std::string("cannot find the user's data folder (") + SDL_GetError() + "); name one with --data-dir", "", 0);
 }
 
 std::string LoginName()
@@ -26,16 +36,18 @@ std::string LoginName()
     return lUser ? lUser->pw_name : "player";
 }
 
-// Only an attempt shows whether a folder can be written: its permissions do not tell of a read-only disk.
-bool IsWritable(const std::string& aFolder)
+// Only an attempt shows whether a folder can be written: its permissions do not tell of a read-only disk. Answers
+// the errno of the failure, 0 when it could be.
+int TryToWrite(const std::string& aFolder)
 {
     std::string lProbe = aFolder + "/.probe-XXXXXX";
     const int lFile = mkstemp(lProbe.data());
-    if (lFile >= 0) {
-        close(lFile);
-        unlink(lProbe.c_str());
+    if (lFile < 0) {
+        return errno;
     }
-    return lFile >= 0;
+    close(lFile);
+    unlink(lProbe.c_str());
+    return 0;
 }
 
 } // namespace
@@ -60,8 +72,9 @@ void Device::Prepare()
     }
     std::error_code lIgnored;
     std::filesystem::create_directories(dataDir, lIgnored);
-    if (!IsWritable(dataDir)) {
-        Fail("cannot write in the data folder " + dataDir + "; name another with --data-dir");
+    if (const int lError = TryToWrite(dataDir); lError != 0) {
+        throw DataFolderError("cannot write in the data folder " + dataDir + "; name another with --data-dir", dataDir,
+                              lError);
     }
     account = account.empty() ? LoginName() : account;
     servicesFile = servicesFile.empty() ? dataDir + "/Services.sqlite" : servicesFile;

@@ -203,8 +203,19 @@ std::vector<InputAction*> InputActionSet::GetActions()
 
 void InputActionSet::SetEnabled(bool aEnabled)
 {
-    for (InputMap& lMap : m_listMaps) {
-        lMap.SetEnabled(aEnabled);
+    std::vector<InputAction*> lWoken;
+    for (InputAction* lAction : GetActions()) {
+        if (aEnabled && !lAction->IsEnabled()) {
+            lWoken.push_back(lAction);
+        }
+        lAction->SetEnabled(aEnabled);
+    }
+    // A key that is down already acts now, as if pressed this moment: one held through a time without input, such as
+    // a flash, must not wait to be lifted and pressed again.
+    for (InputAction* lAction : lWoken) {
+        if (lAction->IsEnabled() && IsHeardFromKeyboard()) {
+            Evaluate(*lAction, std::nullopt);
+        }
     }
 }
 
@@ -214,9 +225,14 @@ int InputActionSet::FindScheme(std::string_view aName) const
     return lFound == m_listSchemes.end() ? -1 : int(lFound - m_listSchemes.begin());
 }
 
+bool InputActionSet::IsHeardFromKeyboard() const
+{
+    return !deviceMask || std::ranges::find(*deviceMask, kKeyboard) != deviceMask->end();
+}
+
 void InputActionSet::OnKeyChanged(std::string_view aKey)
 {
-    if (deviceMask && std::ranges::find(*deviceMask, kKeyboard) == deviceMask->end()) {
+    if (!IsHeardFromKeyboard()) {
         return;
     }
     for (InputAction* lAction : GetActions()) {
@@ -226,16 +242,16 @@ void InputActionSet::OnKeyChanged(std::string_view aKey)
     }
 }
 
-// The binding that is pushed furthest gives the value.
-void InputActionSet::Evaluate(InputAction& aAction, std::string_view aKey) const
+// The binding that is pushed furthest gives the value. Without a key, every binding counts as changed.
+void InputActionSet::Evaluate(InputAction& aAction, std::optional<std::string_view> aKey) const
 {
-    bool lUsesKey = false;
+    bool lUsesKey = !aKey;
     float lValue = 0;
     for (const InputAction::Binding& lBinding : aAction.m_listBindings) {
         if (groupMask && lBinding.group != *groupMask) {
             continue;
         }
-        lUsesKey = lUsesKey || lBinding.positiveKey == aKey || lBinding.negativeKey == aKey;
+        lUsesKey = lUsesKey || lBinding.positiveKey == *aKey || lBinding.negativeKey == *aKey;
         if (const float lRead = lBinding.Read(); std::abs(lRead) > std::abs(lValue)) {
             lValue = lRead;
         }

@@ -101,6 +101,7 @@ public:
     // Fails when there is none.
     InputMap& GetMap(std::string_view aName);
     std::vector<InputAction*> GetActions();
+    // An action that it switches on while one of its keys is down starts at once.
     void SetEnabled(bool aEnabled);
     // Stops listening for good.
     void Disconnect();
@@ -118,8 +119,9 @@ private:
 
     static InputMap ReadMap(const Node& aMap);
     static void ReadBinding(const Node& aBinding, InputAction& aAction);
+    bool IsHeardFromKeyboard() const;
     void OnKeyChanged(std::string_view aKey);
-    void Evaluate(InputAction& aAction, std::string_view aKey) const;
+    void Evaluate(InputAction& aAction, std::optional<std::string_view> aKey) const;
 
     std::string m_strName;
     std::vector<InputMap> m_listMaps;

@@ -1,17 +1,44 @@
 #include "platform/window/MessageBox.h"
 
 #include "platform/base/MutedStandardError.h"
+#include "platform/window/DrawnBox.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 namespace tumble {
 namespace {
 
+pid_t sBoxOwner = 0;
+
+void EndWithTheOwner()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != sBoxOwner) {
+        _exit(EXIT_FAILURE);
+    }
+}
+
+// SDL shows the box from a process of its own, which would stay on the desktop when a signal ends the program.
+void LetTheBoxEndWithTheProgram()
+{
+    if (sBoxOwner == 0) {
+        sBoxOwner = getpid();
+        pthread_atfork(nullptr, nullptr, &EndWithTheOwner);
+    }
+}
+
 bool StartVideo()
 {
     const MutedStandardError lMuted;
+    // SDL would turn Ctrl-C and SIGTERM into events that nobody reads while the box waits, and the box would stay.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -41,12 +68,20 @@ private:
 
 } // namespace
 
-bool ShowMessageBox(const std::string& aTitle, const std::string& aText)
+bool ShowMessageBox(const std::string& aTitle, const std::string& aText, const std::string& aButton,
+                    const std::string& aDesktopText)
 {
     const VideoForAMoment lVideo;
     // SDL would find a desktop of its own for the box even under a driver that shows nothing.
-    return lVideo.IsSeen() &&
-           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, aTitle.c_str(), aText.c_str(), nullptr) == 0;
+    if (!lVideo.IsSeen()) {
+        return false;
+    }
+    if (ShowDrawnBox(aTitle, aText, aButton)) {
+        return true;
+    }
+    LetTheBoxEndWithTheProgram();
+    const std::string& lText = aDesktopText.empty() ? aText : aDesktopText;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, aTitle.c_str(), lText.c_str(), nullptr) == 0;
 }
 
 } // namespace tumble

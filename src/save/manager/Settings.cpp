@@ -2,7 +2,6 @@
 #include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "core/graphics/GraphicsUtility.h"
-#include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Preferences.h"
 #include "save/EncryptedPlayerPrefs.h"
@@ -73,7 +72,7 @@ void PlayerDataManager::LoadDefaultSettings()
     m_SettingData = {
         .m_fSoundFX = kDefaultVolume,
         .m_fBGM = kDefaultVolume,
-        .mLanguageCode = Device::Get().language == "ko" ? eSERVICE_LOCATIONS::KOR : eSERVICE_LOCATIONS::ENG,
+        .mLanguageCode = GetDeviceLanguage(),
     };
 }
 

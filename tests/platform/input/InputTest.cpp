@@ -47,15 +47,29 @@ TEST_F(InputTest, AKeyIsHeardOnceEvenWithinOneFrameOrWhenFocusIsLost)
     EXPECT_FALSE(Input::IsAnyKeyHeld());
 }
 
-TEST_F(InputTest, AKeyPressedWhileDisabledIsNotReleasedLater)
+// Switched off for a moment, as under a flash: a key let go meanwhile is not heard, and one still down acts at once.
+TEST_F(InputTest, AKeyStillDownWhenActionsAreSwitchedOnActsThen)
 {
-    m_Actions.SetEnabled(false);
     Input::KeyDown("f");
     RunFrames();
-    m_Actions.SetEnabled(true);
+    m_Actions.SetEnabled(false);
     Input::KeyUp("f");
     RunFrames();
-    EXPECT_EQ(m_strHeard, "");
+    m_Actions.SetEnabled(true);
+    EXPECT_EQ(m_strHeard, "down ");
+
+    m_Actions.SetEnabled(false);
+    Input::KeyDown("f");
+    Input::KeyDown("d");
+    RunFrames();
+    EXPECT_EQ(m_strHeard, "down ");
+    m_Actions.SetEnabled(true);
+    m_Actions.SetEnabled(true);
+    EXPECT_EQ(m_strHeard, "down down ");
+    EXPECT_EQ(Action("Steer").GetValue(), 1);
+    Input::KeyUp("f");
+    RunFrames();
+    EXPECT_EQ(m_strHeard, "down down up ");
 }
 
 TEST_F(InputTest, TwoKeysPullAnAxis)

@@ -113,6 +113,27 @@ TEST_F(UiTest, SwitchingTheUiOffReleasesWhatIsHeld)
     EXPECT_EQ(TakeNotes(), "");
 }
 
+// As a direction of the pad held through a flash does, which must walk again once the flash is over.
+TEST_F(UiTest, AFingerStillOnItsControlWhenTheUiListensAgainPressesItAgain)
+{
+    Open(kPad + "Other: {UiRect: {anchor: bottomRight, size: [90, 90]}, "
+                "UiControl: {onPress: UiProbe.Note(other-down), onRelease: UiProbe.Note(other-up)}}, ");
+    Input::FingerDown(0, CenterOf("Pad"));
+    Input::FingerDown(1, CenterOf("Other"));
+    EXPECT_EQ(TakeNotes(), "down other-down ");
+    Find("Switch").SetActive(false);
+    EXPECT_EQ(TakeNotes(), "up other-up ");
+    // Moved off while nothing listened, and then onto the pad: it held the other control, and presses nothing.
+    Input::FingerMove(1, {500, 300});
+    Input::FingerMove(1, CenterOf("Pad"));
+    RunFrames();
+    Find("Switch").SetActive(true);
+    EXPECT_EQ(TakeNotes(), "down ");
+    Input::FingerUp(0, CenterOf("Pad"));
+    Input::FingerUp(1, CenterOf("Pad"));
+    EXPECT_EQ(TakeNotes(), "up ");
+}
+
 TEST_F(UiTest, OnlyUncoveredUnmaskedUsableButtonsTakeTouches)
 {
     Open(Button("Covered", -200, 0) + "Lid: {UiRect: {at: [-200, 0], size: [99, 99]}, UiImage: {}}, " +

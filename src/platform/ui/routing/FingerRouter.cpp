@@ -72,9 +72,32 @@ void FingerRouter::Handle(const InputEvent& aEvent)
 void FingerRouter::DropUnusable()
 {
     for (auto& [lId, lFinger] : m_Fingers) {
-        if (!Ui::IsListening() || (lFinger.control && !lFinger.control->IsUsable())) {
+        if (!Ui::IsListening()) {
+            Pause(lFinger);
+        } else if (lFinger.paused) {
+            Resume(lId, lFinger);
+        } else if (lFinger.control && !lFinger.control->IsUsable()) {
             LetGo(lFinger);
         }
+    }
+}
+
+void FingerRouter::Pause(Finger& aFinger)
+{
+    const Ref<UiControl> lHeld = aFinger.control ? aFinger.control : aFinger.paused;
+    const Vec2 lNow = aFinger.now;
+    LetGo(aFinger);
+    aFinger.paused = lHeld;
+    aFinger.now = lNow;
+}
+
+// Only the control that the finger held, and only while the finger is still on it: a finger that stays down
+// while another screen comes presses nothing of that screen.
+void FingerRouter::Resume(int aId, Finger& aFinger)
+{
+    const Ref<UiControl> lHeld = std::exchange(aFinger.paused, nullptr);
+    if (lHeld && lHeld == FindTouchedControl(FindTouched(UiPlacement::OfAll(), aFinger.now))) {
+        Land(aId, aFinger.now);
     }
 }
 
@@ -87,7 +110,8 @@ void FingerRouter::Land(int aId, Vec2 aPoint)
     const Finger& lFinger = m_Fingers[aId] = {.control = FindTouchedControl(lTouched),
                                               .scrollView = lTouched->GetComponentAbove<UiScrollView>(),
                                               .start = aPoint,
-                                              .last = aPoint};
+                                              .last = aPoint,
+                                              .now = aPoint};
     if (lFinger.scrollView) {
         lFinger.scrollView->SetHeld(true);
     }
@@ -101,6 +125,7 @@ void FingerRouter::Land(int aId, Vec2 aPoint)
 
 void FingerRouter::Move(Finger& aFinger, Vec2 aPoint)
 {
+    aFinger.now = aPoint;
     if (aFinger.control && aFinger.control->KeepsDrag()) {
         aFinger.control->DragTo(aPoint);
         return;

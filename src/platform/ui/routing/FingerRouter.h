@@ -19,7 +19,9 @@ Ref<UiControl> FindTouchedControl(const Entity* aTouched);
 class FingerRouter {
 public:
     void Handle(const InputEvent& aEvent);
-    // Lets go of the controls that cannot be used any more, which is all of them while the UI is not listening.
+    // Lets go of the controls that cannot be used any more, which is all of them while the UI is not listening. A
+    // finger that is still down on its control when the UI listens again presses it again, so that a button held
+    // through a flash acts afterwards.
     void DropUnusable();
 
 private:
@@ -28,11 +30,17 @@ private:
         Ref<UiScrollView> scrollView{};
         Vec2 start{};
         Vec2 last{};
+        // Where it is now.
+        Vec2 now{};
         bool scrolling = false;
+        // The control that it held when the UI stopped listening.
+        Ref<UiControl> paused{};
     };
 
     void Land(int aId, Vec2 aPoint);
     static void Move(Finger& aFinger, Vec2 aPoint);
+    static void Pause(Finger& aFinger);
+    void Resume(int aId, Finger& aFinger);
     static void LetGo(Finger& aFinger);
 
     std::map<int, Finger> m_Fingers;
