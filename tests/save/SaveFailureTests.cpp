@@ -68,7 +68,7 @@ protected:
 TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
 {
     // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
+    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted: that takes root";
     Step("new-game");
     (this->*GetParam().put)();
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
