@@ -52,6 +52,12 @@ struct Cause {
     const char* settingsTold = nullptr;
 };
 
+// A failure names the case, not the bytes of its record.
+void PrintTo(const Cause& aCause, std::ostream* aOut)
+{
+    *aOut << aCause.what;
+}
+
 class SaveFailure : protected SlotDisk, public PlayTest, public testing::WithParamInterface<Cause> {
 protected:
     SaveFailure() : PlayTest({.dataDir = GetPath(), .language = GetParam().language}) {}
