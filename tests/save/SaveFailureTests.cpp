@@ -51,6 +51,12 @@ struct Cause {
     const char* worksAgain;
 };
 
+// A failure names the case, not the bytes of its record.
+void PrintTo(const Cause& aCause, std::ostream* aOut)
+{
+    *aOut << aCause.what;
+}
+
 class SaveFailure : protected SlotDisk, public PlayTest, public testing::WithParamInterface<Cause> {
 protected:
     SaveFailure() : PlayTest({.dataDir = GetPath(), .language = GetParam().language}) {}
@@ -67,7 +73,7 @@ protected:
 TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
 {
     // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
+    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted: that takes root";
     Step("new-game");
     (this->*GetParam().put)();
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");

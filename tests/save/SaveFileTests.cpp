@@ -5,6 +5,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "save/SaveRepair.h"
+#include "support/BytesRead.h"
 #include "support/Growth.h"
 #include "support/Mutation.h"
 #include "support/TablesTest.h"
@@ -212,15 +213,22 @@ TEST_F(SaveFile, AFileThatCannotBeDecodedIsKeptAsideAndCountsAsNone)
         EXPECT_EQ(Files::Read(Format("{0}.unreadable-{1}", Path(), i + 1)), lBroken[i]);
     }
 
-    // A file larger than any save, of zeros that take no room on the disk.
-    const std::size_t lLarge = Files::kMostBytes + 1;
-    Files::Write(Path(), "");
-    ASSERT_EQ(truncate(Path().c_str(), off_t(lLarge)), 0);
-    EXPECT_FALSE(Slots().LoadPlayData());
-    EXPECT_EQ(TakeErrors(), 1);
-    struct stat lAside {};
-    ASSERT_EQ(stat(Format("{0}.unreadable-{1}", Path(), lBroken.size() + 1).c_str(), &lAside), 0);
-    EXPECT_EQ(std::size_t(lAside.st_size), lLarge);
+    // Files larger than any save, of zeros that take no room on the disk: one just larger, and one so large that it is
+    // refused once the reader has read a little more than a save can be: one read of up to 64 KiB, and a few KiB for
+    // what else the process reads meanwhile, such as the count itself.
+    std::size_t lAside = lBroken.size();
+    for (const std::size_t lLarge : {Files::kMostBytes + 1, Files::kMostBytes * 4}) {
+        SCOPED_TRACE(lLarge);
+        Files::Write(Path(), "");
+        ASSERT_EQ(truncate(Path().c_str(), off_t(lLarge)), 0);
+        const long long lBefore = BytesReadSoFar();
+        EXPECT_FALSE(Slots().LoadPlayData());
+        EXPECT_LE(BytesReadSoFar() - lBefore, Files::kMostBytes + (68 << 10));
+        EXPECT_EQ(TakeErrors(), 1);
+        struct stat lStatus {};
+        ASSERT_EQ(stat(Format("{0}.unreadable-{1}", Path(), ++lAside).c_str(), &lStatus), 0);
+        EXPECT_EQ(std::size_t(lStatus.st_size), lLarge);
+    }
 }
 
 TEST_F(SaveFile, ImpossibleValuesAreRepairedOnLoading)

@@ -17,7 +17,7 @@ using TwoCopies = PlayTest;
 // What a second copy of the game, started on this game's data folder, is told and does.
 constexpr std::string_view kSecondCopy = R"(see "Another copy of the game is already playing" 300
 expect quit == false
-include {0}/playthroughs/steps/agree.play
+include "{0}/playthroughs/steps/agree.play"
 until quit == true 60
 expect scene == LogoScene
 )";

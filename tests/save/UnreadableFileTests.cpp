@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <iostream>
 
 namespace tumble {
 namespace {
@@ -172,11 +171,11 @@ TEST_F(UnreadableFile, IsLeftAsItIsAndNotWrittenOverAndThePlayerIsTold)
              Files::Remove(aPath);
              Files::Write(aPath, m_strSaved);
          }},
+        // What it holds is looked at once it may be read again.
         {"a file that nobody may read", [](const std::string& aPath) { chmod(aPath.c_str(), 0); },
-         [this](const std::string& aPath) {
+         [](const std::string& aPath) {
              struct stat lStatus {};
-             return stat(aPath.c_str(), &lStatus) == 0 && (lStatus.st_mode & 0777) == 0 &&
-                    Files::Read(aPath) == m_strSaved;
+             return stat(aPath.c_str(), &lStatus) == 0 && S_ISREG(lStatus.st_mode) && (lStatus.st_mode & 0777) == 0;
          },
          [](const std::string& aPath) { chmod(aPath.c_str(), 0600); }},
         // Reading the start of a process's own memory fails as a broken disk does.
@@ -196,16 +195,15 @@ TEST_F(UnreadableFile, IsLeftAsItIsAndNotWrittenOverAndThePlayerIsTold)
         m_strSaved = Files::Read(Path()).value();
         lObstacle.put(Path());
         {
+            // A reader that took it in would go on as if it were a save, and what follows would only be muddled.
             const WithoutOverride lLikeAnybody;
-            if (!IsReadable(Path())) {
-                PlayEverythingThatSaves();
-            } else {
-                std::cout << "[  SKIPPED ] " << lObstacle.what << ": this process reads it all the same\n";
-            }
+            ASSERT_FALSE(IsReadable(Path())) << "the game reads it";
+            PlayEverythingThatSaves();
         }
         EXPECT_TRUE(lObstacle.isStanding(Path()));
         EXPECT_FALSE(Files::Exists(Path() + ".unreadable-1"));
         lObstacle.clear(Path());
+        EXPECT_EQ(Files::Read(Path()), m_strSaved);
 
         Step("reload");
         Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");

@@ -5,6 +5,7 @@
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/BytesRead.h"
 #include "support/LockingProcess.h"
 #include "support/MemoryDisk.h"
 
@@ -246,17 +247,6 @@ TEST_F(Storage, ADataFolderThatCannotBeMadeIsRefused)
     EXPECT_THROW(Device{.dataDir = Files::InDataDir("file/below")}.Prepare(), std::runtime_error);
 }
 
-// What this process has read, in bytes, by any means.
-long long BytesReadSoFar()
-{
-    std::ifstream lCounts("/proc/self/io");
-    std::string lName;
-    long long lCount = 0;
-    while (lCounts >> lName >> lCount && lName != "rchar:") {
-    }
-    return lCount;
-}
-
 TEST_F(Storage, OnlyAFileIsReadAndNoMoreOfItThanAsked)
 {
     constexpr std::size_t kLimit = 100000;
@@ -271,6 +261,13 @@ TEST_F(Storage, OnlyAFileIsReadAndNoMoreOfItThanAsked)
         {"a folder", [&] { mkdir(lPath.c_str(), 0700); }, Outcome::Refused},
         {"a link to a file of the largest size", [&] { symlink(lFile.c_str(), lPath.c_str()); }, Outcome::Read},
         {"a file one byte larger", [&] { Files::Write(lPath, std::string(kLimit + 1, 'x')); }, Outcome::TooLarge},
+        // Of zeros that take no room on the disk: a reader that took it all before refusing it would read them all.
+        {"a file a hundred times larger",
+         [&] {
+             Files::Write(lPath, "");
+             EXPECT_EQ(truncate(lPath.c_str(), off_t(kLimit * 100)), 0);
+         },
+         Outcome::TooLarge},
     };
     for (const auto& [lWhat, lPut, lOutcome] : lCases) {
         SCOPED_TRACE(lWhat);
