@@ -1,8 +1,8 @@
 // Measures the loudness of a WAV file, or of a stretch of it: what the game sounds like when its output is written
 // to a file. Prints one line of JSON.
-#include "bake/Files.h"
 #include "bake/Loudness.h"
 #include "platform/base/Program.h"
+#include "platform/storage/Files.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -10,12 +10,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
 using namespace tumble::bake;
 
-constexpr int kLowestRate = 100;
+// The meter steps through a sound 10 ms at a time, so it needs a frame in each; and it follows a sound with three
+// seconds of silence, which it holds whole, so a rate and a count of channels far past any recording are refused.
+constexpr std::uint32_t kLowestRate = 100;
+constexpr std::uint32_t kHighestRate = 768000;
+constexpr std::uint16_t kMostChannels = 8;
+// Half an hour of float stereo at 48 kHz, and far from what memory holds.
+constexpr std::size_t kMostBytes = std::size_t(512) << 20;
 
 struct Wave {
     int channels = 0;
@@ -36,14 +44,20 @@ T Take(std::string_view aBytes, std::size_t aAt)
 
 // 16-bit or float samples, plain or extensible. A writer that stopped before it gave the data's length leaves the
 // rest of the file as the data.
-Wave ReadWave(const Path& aFile)
+// Only a regular file is read, as the game reads its own: a pipe or a device is refused at once.
+Wave ReadWave(const std::string& aFile)
 {
-    const std::string lBytes = ReadFile(aFile);
-    const std::string_view lView(lBytes);
+    const std::optional<std::string> lBytes = tumble::Files::Read(aFile, kMostBytes);
+    if (!lBytes) {
+        throw std::runtime_error(fmt::format("there is no {}", aFile));
+    }
+    const std::string_view lView(*lBytes);
     if (lView.size() < 12 || !lView.starts_with("RIFF") || lView.substr(8, 4) != "WAVE") {
-        throw std::runtime_error(fmt::format("{} is not a WAV file", aFile.string()));
+        throw std::runtime_error(fmt::format("{} is not a WAV file", aFile));
     }
     Wave lWave;
+    bool lHasFormat = false;
+    std::uint32_t lRate = 0;
     int lBits = 0;
     bool lIsFloat = false;
     for (std::size_t lAt = 12; lAt + 8 <= lView.size();) {
@@ -53,18 +67,27 @@ Wave ReadWave(const Path& aFile)
         if (lName == "fmt ") {
             const auto lFormat = Take<std::uint16_t>(lView, lStart);
             lWave.channels = Take<std::uint16_t>(lView, lStart + 2);
-            lWave.rate = int(Take<std::uint32_t>(lView, lStart + 4));
+            lRate = Take<std::uint32_t>(lView, lStart + 4);
             lBits = Take<std::uint16_t>(lView, lStart + 14);
             lIsFloat = (lFormat == 0xFFFE ? Take<std::uint16_t>(lView, lStart + 24) : lFormat) == 3;
+            lHasFormat = true;
         } else if (lName == "data") {
-            if (lWave.channels <= 0 || lWave.rate <= 0) {
-                throw std::runtime_error(fmt::format("{} gives no format before its samples", aFile.string()));
+            if (!lHasFormat) {
+                throw std::runtime_error(fmt::format("{} gives no format before its samples", aFile));
             }
-            // The meter moves on in steps of a hundredth of a second, so it needs a frame in each.
-            if (lWave.rate < kLowestRate) {
+            if (lWave.channels == 0 || lWave.channels > kMostChannels) {
+                throw std::runtime_error(fmt::format("{} has {} channels, and the meter takes 1 to {}", aFile,
+                                                     lWave.channels, kMostChannels));
+            }
+            if (lRate < kLowestRate) {
                 throw std::runtime_error(fmt::format("{} has {} frames a second, and the meter needs at least {}",
-                                                     aFile.string(), lWave.rate, kLowestRate));
+                                                     aFile, lRate, kLowestRate));
             }
+            if (lRate > kHighestRate) {
+                throw std::runtime_error(fmt::format("{} has {} frames a second, and the meter takes at most {}", aFile,
+                                                     lRate, kHighestRate));
+            }
+            lWave.rate = int(lRate);
             lSize = lSize == 0 || lStart + lSize > lView.size() ? lView.size() - lStart : lSize;
             if (lIsFloat && lBits == 32) {
                 lWave.samples.resize(lSize / 4);
@@ -74,14 +97,14 @@ Wave ReadWave(const Path& aFile)
                     lWave.samples.push_back(float(Take<std::int16_t>(lView, lStart + i)) / 32768);
                 }
             } else {
-                throw std::runtime_error(fmt::format("{}: only 16-bit and float samples are read", aFile.string()));
+                throw std::runtime_error(fmt::format("{}: only 16-bit and float samples are read", aFile));
             }
             lWave.samples.resize(lWave.samples.size() / std::size_t(lWave.channels) * std::size_t(lWave.channels));
             return lWave;
         }
         lAt = lStart + lSize + lSize % 2;
     }
-    throw std::runtime_error(fmt::format("{} has no samples", aFile.string()));
+    throw std::runtime_error(fmt::format("{} has no samples", aFile));
 }
 
 int Run(int aCount, char** aArguments)

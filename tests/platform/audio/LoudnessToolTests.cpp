@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace tumble {
 namespace {
@@ -41,20 +44,45 @@ std::string WaveOf(std::uint32_t aRate)
     return lBytes + lSamples;
 }
 
-// Runs the real meter on the given bytes. Answers what it printed, and "failed" after it if it failed; one that
+// The same wave with its header saying otherwise.
+std::string WithChannels(std::string aWave, std::uint16_t aChannels)
+{
+    std::memcpy(aWave.data() + 22, &aChannels, sizeof(aChannels));
+    return aWave;
+}
+
+std::string WithRate(std::string aWave, std::uint32_t aRate)
+{
+    std::memcpy(aWave.data() + 24, &aRate, sizeof(aRate));
+    return aWave;
+}
+
+// Its samples ahead of its format.
+std::string WithDataFirst(const std::string& aWave)
+{
+    return aWave.substr(0, 12) + aWave.substr(36) + aWave.substr(12, 24);
+}
+
+// Runs the real meter on a file of the folder. Answers what it printed, and "failed" after it if it failed; one that
 // does not end is stopped after a minute, which counts as a failure too.
+std::string MeasureFile(const std::string& aFile, const std::string& aFolder)
+{
+    const std::string lLog = aFolder + "/meter.log";
+    const std::string lCommand = Format("timeout 60 '{0}' '{1}' >'{2}' 2>&1", LOUDNESS_PROGRAM, aFile, lLog);
+    const int lStatus = std::system(lCommand.c_str());
+    std::string lSaid = Files::Read(lLog).value_or("");
+    if (WIFEXITED(lStatus) && WEXITSTATUS(lStatus) == 124) {
+        return lSaid + "never ended";
+    }
+    return lSaid + (lStatus != 0 ? "failed" : "");
+}
+
 std::string Measure(std::string_view aBytes)
 {
     const TemporaryFolder lFolder;
     const std::string lFile = lFolder.GetPath() + "/heard.wav";
     Files::Write(lFile, aBytes);
-    const std::string lCommand = Format("timeout 60 '{0}' '{1}' >'{1}.log' 2>&1", LOUDNESS_PROGRAM, lFile);
-    const int lStatus = std::system(lCommand.c_str());
-    std::string lSaid = Files::Read(lFile + ".log").value_or("");
-    if (WIFEXITED(lStatus) && WEXITSTATUS(lStatus) == 124) {
-        return lSaid + "never ended";
-    }
-    return lSaid + (lStatus != 0 ? "failed" : "");
+    return MeasureFile(lFile, lFolder.GetPath());
 }
 
 TEST(LoudnessTool, MeasuresAWaveDownToAHundredFramesASecond)
@@ -74,9 +102,34 @@ TEST(LoudnessTool, RefusesWhatItCannotMeasureWithASentence)
         {std::string("RIFF\0\0", 6), "is not a WAV file"},
         {std::string("RIFF\0\0\0", 7), "is not a WAV file"},
         {WaveOf(44100).substr(0, 30), "the file ends too soon"},
+        {WithRate(WaveOf(100), 0xFFFFFFFF), "has 4294967295 frames a second, and the meter takes at most 768000"},
+        {WithRate(WaveOf(100), 0), "has 0 frames a second, and the meter needs at least 100"},
+        {WithChannels(WaveOf(100), 0), "has 0 channels, and the meter takes 1 to 8"},
+        {WithChannels(WaveOf(100), 65535), "has 65535 channels"},
+        {WithDataFirst(WaveOf(100)), "gives no format before its samples"},
     };
     for (const auto& [lBytes, lSentence] : lCases) {
         EXPECT_THAT(Measure(lBytes), AllOf(HasSubstr(lSentence), HasSubstr("failed"))) << lBytes.size() << " bytes";
+    }
+}
+
+// What is not a file is refused at once, as the game refuses it, and so is a file past what the meter holds: a pipe
+// would wait for a writer for good, a device or a file of no end fill the memory.
+TEST(LoudnessTool, ReadsOnlyAFileAndOnlyUpToALimit)
+{
+    const TemporaryFolder lFolder;
+    const std::string lPipe = lFolder.GetPath() + "/pipe.wav";
+    ASSERT_EQ(mkfifo(lPipe.c_str(), 0600), 0);
+    const std::string lLarge = lFolder.GetPath() + "/large.wav";
+    Files::Write(lLarge, WaveOf(100));
+    ASSERT_EQ(truncate(lLarge.c_str(), off_t(2) << 30), 0);
+    const std::pair<std::string, std::string_view> lCases[] = {
+        {lPipe, "pipe.wav: it is not a file"},
+        {"/dev/zero", "/dev/zero: it is not a file"},
+        {lLarge, "large.wav holds more than 536870912 bytes"},
+    };
+    for (const auto& [lFile, lSentence] : lCases) {
+        EXPECT_THAT(MeasureFile(lFile, lFolder.GetPath()), AllOf(HasSubstr(lSentence), HasSubstr("failed"))) << lFile;
     }
 }
 
