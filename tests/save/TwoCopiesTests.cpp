@@ -12,8 +12,6 @@
 namespace tumble {
 namespace {
 
-using TwoCopies = PlayTest;
-
 // What a second copy of the game, started on this game's data folder, is told and does.
 constexpr std::string_view kSecondCopy = R"(see "Another copy of the game is already playing" 300
 expect quit == false
@@ -21,6 +19,21 @@ include "{0}/playthroughs/steps/agree.play"
 until quit == true 60
 expect scene == LogoScene
 )";
+
+class TwoCopies : public PlayTest {
+protected:
+    // Starts a second copy on this game's data folder, which must be told and leave.
+    void RunSecondCopy()
+    {
+        const TemporaryFolder lScripts;
+        const std::string lScript = lScripts.GetPath() + "/second.play";
+        Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
+        EXPECT_EQ(std::system(
+                      Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript)
+                          .c_str()),
+                  0);
+    }
+};
 
 // A double click too many starts a second copy on the folder of a game in play. It is told and leaves, and the first
 // copy's slot, with its lives, is as the first copy saved it.
@@ -32,13 +45,7 @@ TEST_F(TwoCopies, TheSecondIsToldAndLeavesHavingWrittenNothing)
     PlayerDataManager::Instance().SavePlayData();
     const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
 
-    const TemporaryFolder lScripts;
-    const std::string lScript = lScripts.GetPath() + "/second.play";
-    Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
-    EXPECT_EQ(
-        std::system(
-            Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript).c_str()),
-        0);
+    RunSecondCopy();
     EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
 
     // The first plays and saves on, and a restart of its own finds the folder free.
@@ -61,13 +68,7 @@ TEST_F(TwoCopies, AFolderInThePlaceOfTheLockFileKeepsTheSecondOutAsWell)
     Step("reload");
     const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
 
-    const TemporaryFolder lScripts;
-    const std::string lScript = lScripts.GetPath() + "/second.play";
-    Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
-    EXPECT_EQ(
-        std::system(
-            Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript).c_str()),
-        0);
+    RunSecondCopy();
     EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
 }
