@@ -60,7 +60,7 @@ TEST(RefusalBox, TellsADiskThatCanOnlyBeRead)
 {
     const MemoryDisk lDisk("1M");
     // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(lDisk.IsMounted()) << "no memory disk could be mounted";
+    ASSERT_TRUE(lDisk.IsMounted()) << MemoryDisk::kNeedsRoot;
     lDisk.MakeReadOnly();
     const DataFolderError lRefusal = RefusalOf(lDisk.GetPath());
     EXPECT_EQ(lRefusal.GetCode(), EROFS);

@@ -73,7 +73,7 @@ protected:
 TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
 {
     // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted: that takes root";
+    ASSERT_TRUE(IsMounted()) << MemoryDisk::kNeedsRoot;
     Step("new-game");
     (this->*GetParam().put)();
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
@@ -118,13 +118,14 @@ class FullDisk : protected MemoryDisk, public PlayTest, public testing::WithPara
 protected:
     FullDisk() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath(), .language = GetParam()}) {}
 
+    void SetUp() override { ASSERT_TRUE(IsMounted()) << kNeedsRoot; }
+
     bool InKorean() const { return std::string_view(GetParam()) == "ko"; }
     const char* Say(const char* aEnglish, const char* aKorean) const { return InKorean() ? aKorean : aEnglish; }
 
     // A new game's gold, and 5000 more, that no save could keep; the player has been told.
     void GainInVain()
     {
-        ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
         Step("new-game");
         Fill();
         Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
@@ -189,7 +190,6 @@ TEST_P(FullDisk, TheEndOfTheGameSavesALifeThatCouldNotBeSaved)
 // answered, and the title then goes on with the game in memory, which no file holds.
 TEST_P(FullDisk, TheWordOfAFailedSaveOutlastsTheSceneAndTheTitleGoesOnWithTheGame)
 {
-    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
     Play(
         "await TitleControl.GAME_START\nuntil idle == true\ntap TitleControl.GAME_START\nuntil scene == TutorialScene");
     Step("read-box");
@@ -215,7 +215,6 @@ TEST_P(FullDisk, TheWordOfAFailedSaveOutlastsTheSceneAndTheTitleGoesOnWithTheGam
 // A word about the settings that waited for its turn is not shown once it no longer holds: the disk has room again.
 TEST_P(FullDisk, AWordThatNoLongerHoldsWhenItsTurnComesIsNotShown)
 {
-    ASSERT_TRUE(IsMounted()) << "no memory disk could be mounted";
     Step("title");
     Play("scene TitleScene\nframes 10");
     Fill();

@@ -14,6 +14,9 @@ namespace tumble {
 // IsMounted says so and the folder is a plain one.
 class MemoryDisk {
 public:
+    // What a test that needs a memory disk says when it cannot have one.
+    static constexpr const char* kNeedsRoot = "no memory disk could be mounted: that takes root";
+
     // At aPath, which it makes; with no path, at a folder of its own under /tmp, which goes with it.
     explicit MemoryDisk(const std::string& aSize, std::string aPath = {}) : m_bOwnFolder(aPath.empty())
     {
