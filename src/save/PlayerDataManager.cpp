@@ -217,8 +217,11 @@ bool PlayerDataManager::IsStillFailingToSave()
 
 std::string_view PlayerDataManager::SaveBeforeQuit()
 {
-    static const FailureNotice kReasons{
-        {.full = "Quit_DiskFull", .notAllowed = "Quit_NotAllowed", .failed = "Quit_Failed", .worksAgain = {}}};
+    static const FailureNotice kReasons{{.full = "Quit_DiskFull",
+                                         .notAllowed = "Quit_NotAllowed",
+                                         .failed = "Quit_Failed",
+                                         .worksAgain = {},
+                                         .tooLarge = "Quit_TooLarge"}};
     if (!IsAheadOfFile()) {
         return {};
     }

@@ -429,6 +429,10 @@ TEST_F(SaveFile, ASlotLargerThanTheGameReadsIsNotWrittenAndThePlayerIsTold)
     EXPECT_THROW(Slots().GetEncryptedJsonString(), Files::TooLarge);
     const FailureNotice lNotice({.failed = "failed", .tooLarge = "too large"});
     EXPECT_EQ(lNotice.GetReasonKey(Files::TooLarge("")), "too large");
+    // Quitting tries once more, and the question before it names the same cause.
+    EXPECT_EQ(Slots().SaveBeforeQuit(), "Quit_TooLarge");
+    EXPECT_EQ(TakeErrors(), 1);
+    EXPECT_EQ(GoldInFile(), 777);
 
     Slots().SetName("김돌쇠");
     Slots().SavePlayData();
