@@ -164,6 +164,8 @@ public:
     std::string_view SaveBeforeQuit();
     // For the settings, kept on the same disk: the player is told once that it is full, by the word of the save.
     void TellDiskFull() { m_SaveNotice.TellFull(); }
+    // Whether the last save failed, and the player has been told or is to be.
+    bool IsSaveFailing() const { return m_SaveNotice.IsFailing(); }
 
     // Takes the data folder for this copy, for as long as it runs, unless it has it already, and clears the drafts
     // that saves of an earlier copy left there. Answers who has it: nothing is saved into a folder that another copy

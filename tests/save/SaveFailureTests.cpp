@@ -212,6 +212,27 @@ TEST_P(FullDisk, TheWordOfAFailedSaveOutlastsTheSceneAndTheTitleGoesOnWithTheGam
     Log::ResetErrors();
 }
 
+// A first start on a disk that is full from the beginning: the title is free, the tale's first save that fails tells
+// the full disk, once and for the settings as well, its word outlasts the road, and the title goes on with the game.
+TEST_P(FullDisk, AFirstStartOnAFullDiskIsToldAtItsFirstSaveAndTheWordOutlastsTheRoad)
+{
+    Fill();
+    Play("await TitleControl.GAME_START\nuntil idle == true\nframes 60\nexpect top == TitleControl");
+    Play("tap TitleControl.GAME_START\nuntil scene == TutorialScene");
+    for (int i = 0; i < 6; ++i) {
+        Step("read-box");
+    }
+    Play("until scene == MainGameScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 300", Say("nor your settings kept", "설정도 지킬 수 없습니다")));
+    Step("agree");
+    Play("frames 300\nexpect screens.length == 0");
+    EXPECT_FALSE(Files::Exists(PlayerDataManager::GetPath(0)));
+    Play("scene TitleScene\nawait TitleControl.GAME_START\nuntil idle == true");
+    Play(Format("see {0} 1", Say("Continue", "\"이어 하기\"")));
+    Empty();
+    Log::ResetErrors();
+}
+
 // A word about the settings that waited for its turn is not shown once it no longer holds: the disk has room again.
 TEST_P(FullDisk, AWordThatNoLongerHoldsWhenItsTurnComesIsNotShown)
 {

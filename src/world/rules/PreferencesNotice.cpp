@@ -45,6 +45,11 @@ void PreferencesNotice::OnFrame()
     if (lTrouble.has_value() == m_bTold || !MayTellNow()) {
         return;
     }
+    // On a first start that finds the disk full, the settings could not even be made, and nothing else is lost until
+    // the first save: its word tells the full disk for both, once, and stands until it is answered.
+    if (lTrouble == DatabaseError::Cause::Full && !lRead && !PlayerDataManager::Instance().IsSaveFailing()) {
+        return;
+    }
     // The word waited for its turn, and what it says may no longer hold: the disk may have room again.
     if (lTrouble) {
         Preferences::Refresh();
