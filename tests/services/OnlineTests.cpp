@@ -183,6 +183,26 @@ TEST_F(Online, TwoAccountsSeeEachOtherOnEveryPage)
     }
 }
 
+// A rank of seven digits fits its column, in the rows and in the player's own row.
+TEST_F(Online, ABoardOfAMillionPlayersShowsThePlayersRank)
+{
+    {
+        const ServicesFile lMade(m_strFile);
+        Database(m_strFile).Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)"
+                                " INSERT INTO scores SELECT ?, 'p' || i, i + 10, '2026-04-01 10:00:00' FROM n",
+                                {GPGSIds::leaderboard_fame});
+        ServicesFile(m_strFile).KeepBestScore({GPGSIds::leaderboard_fame}, "ann", 1);
+    }
+    for (const std::string lLanguage : {"en", "ko"}) {
+        SCOPED_TRACE(lLanguage);
+        Visit lVisit("ann", m_strFile, 1, lLanguage);
+        lVisit.Tap({"TitleControl.GAME_RANKING"});
+        lVisit.Play("await WorldRanking.OnClose 600\nframes 30\nunclipped");
+        EXPECT_EQ(TextOf("Own/Rank"), "1,000,001");
+        EXPECT_EQ(World::FindAll<WorldRankingNode>().front()->mRanking->GetText(), "999,977");
+    }
+}
+
 TEST_F(Online, ASaveTravelsToAnEmptyFolderButNeverOverAnother)
 {
     {
