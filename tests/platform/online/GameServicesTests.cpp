@@ -273,6 +273,7 @@ TEST_F(LocalServices, AnAccountNameHasItsLimit)
             "INSERT INTO scores VALUES ('high', ? || replace(zeroblob(?), x'00', 'x'), ?, '2026-05-01')";
         Database(File()).Run(lInsert, {"a", std::int64_t(100) << 20, 9});
         Database(File()).Run(lInsert, {"b", std::int64_t(kMost), 8});
+        Database(File()).Run("INSERT INTO accounts SELECT account, 1 FROM scores WHERE value > 7");
         return true;
     });
     ASSERT_GE(lMaking, 0);
