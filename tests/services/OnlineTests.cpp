@@ -341,13 +341,15 @@ TEST_F(Online, TheRankingsTappedDuringTheFirstSignInWaitForIt)
     lVisit.Play("await WorldRanking.OnClose 600");
 }
 
-// The scores of a life played while another program held the file, and the game then ended, go at the next start.
+// The scores of lives played while another program held the file, and the window then closed, go at the next start.
 TEST_F(Online, TheScoresThatWaitAtTheEndGoAtTheNextStart)
 {
     const TemporaryFolder lData;
     {
         Holder lHeld(m_strFile);
-        Visit("ann", m_strFile, 1, "en", lData.GetPath()).LiveOneLife();
+        Visit lVisit("ann", m_strFile, 1, "en", lData.GetPath());
+        lVisit.LiveOneLife();
+        lVisit.Play("close\nexpect quit == true");
     }
     const auto lScores = [&] {
         const ServicesFile lMade(m_strFile);

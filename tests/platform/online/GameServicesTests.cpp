@@ -228,9 +228,12 @@ TEST_F(LocalServices, APageOfABoardOfManyPlayersIsReadAloneAndInLittleMemory)
     const double lGrowth = GrowthOf(
         [&](int aSize) {
             const std::string lBoard = aSize == kSmall ? "small" : "large";
-            for (const std::string& lAccount :
-                 {std::string("new"), Format("p{0}", aSize), Format("p{0}", aSize - 30)}) {
-                ASSERT_EQ(lFile.ReadPage({lBoard}, lAccount).size(), ServicesFile::kPageSize);
+            // Enough pages that the least of the tries is not a matter of the timer.
+            for (int i = 0; i < 10; ++i) {
+                for (const std::string& lAccount :
+                     {std::string("new"), Format("p{0}", aSize), Format("p{0}", aSize - 30)}) {
+                    ASSERT_EQ(lFile.ReadPage({lBoard}, lAccount).size(), ServicesFile::kPageSize);
+                }
             }
         },
         kSmall, kLarge);
