@@ -98,25 +98,35 @@ bool GPGSUtility::DoLogin(const VoidType& aLoginComplete, const VoidType& aLogin
     }
     mLoginComplete = aLoginComplete;
     mLoginFailed = aLoginFailed;
-    GameServices::Get().SignIn(std::bind_front(&GPGSUtility::OnLoginAnswer, this));
+    AskLogin();
     return mIsLogIn;
 }
 
+void GPGSUtility::AskLogin()
+{
+    mIsLoginAsked = true;
+    GameServices::Get().SignIn(std::bind_front(&GPGSUtility::OnLoginAnswer, this));
+}
+
+// A try under way is not asked again: its answer is awaited.
 void GPGSUtility::RetryLogin(VoidType aTried)
 {
     mLoginTried = std::move(aTried);
-    GameServices::Get().SignIn(std::bind_front(&GPGSUtility::OnLoginAnswer, this));
+    if (!mIsLoginAsked) {
+        AskLogin();
+    }
 }
 
 bool GPGSUtility::IsLoginWaiting() const
 {
-    return !mIsLogIn && mSignInProblem == ServiceStatus::Timeout;
+    return !mIsLogIn && (mIsLoginAsked || mSignInProblem == ServiceStatus::Timeout);
 }
 
 // Each callback is called once. A sign-in that the services were too busy for is tried again, and answers here again:
 // its caller hears of the failure at the first try, and of the success whenever it comes.
 void GPGSUtility::OnLoginAnswer(ServiceStatus aStatus)
 {
+    mIsLoginAsked = false;
     mIsLogIn = aStatus == ServiceStatus::Success;
     mSignInProblem = mIsLogIn ? std::nullopt : std::optional(aStatus);
     if (mIsLogIn) {
@@ -172,7 +182,7 @@ void GPGSUtility::ReportLeaderBoard(const std::string& aLeaderBoardKey, int aSco
     LogManager::PushString(
         Format("## ReportLeaderBoard aLeaderBoardKey : {0}--- aScore : {1}", aLeaderBoardKey, aScore));
     // A sign-in that is tried again will take them.
-    if (!mIsLogIn && !IsLoginWaiting()) {
+    if (!mIsLogIn && mSignInProblem != ServiceStatus::Timeout) {
         LogSignedOut();
         return;
     }

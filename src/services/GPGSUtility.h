@@ -21,9 +21,9 @@ public:
     // True, and no callback, when the user is signed in already. When the services are too busy to sign in, they try
     // again later: aLoginFailed is called at once, and aLoginComplete when a later try succeeds.
     bool DoLogin(const VoidType& aLoginComplete = {}, const VoidType& aLoginFailed = {});
-    // Whether a sign-in that the services were too busy for is being tried again.
+    // Whether a sign-in is under way, or one that the services were too busy for is being tried again.
     bool IsLoginWaiting() const;
-    // Tries that sign-in now; aTried follows its answer, whatever it is.
+    // Tries that sign-in now, unless a try is under way; aTried follows the answer, whatever it is.
     void RetryLogin(VoidType aTried);
     void DoLogout();
     bool IsLogin() const { return mIsLogIn; }
@@ -53,6 +53,7 @@ public:
     SaveData mSaveData;
 
 private:
+    void AskLogin();
     void OnLoginAnswer(ServiceStatus aStatus);
     void StoreUser();
     void OnSaveGameOpened(ServiceStatus aStatus, const SavedGame& aGame);
@@ -70,6 +71,8 @@ private:
 
     std::string mLoginUserName;
     std::string mLoginID;
+    // A try to sign in has been asked for and not yet answered.
+    bool mIsLoginAsked = false;
     // Why the last try to sign in failed, when the services did not answer at all.
     std::optional<ServiceStatus> mSignInProblem;
     // What the callers of the sign-in under way are still to be told.

@@ -171,7 +171,7 @@ void WorldRanking::ShowOwnRow() const
         mMyGoogleName->SetText(ConstString("CantNotFoundMyRecord"));
         return;
     }
-    mMyRanking->SetText(ToText(lOwn->mRank));
+    mMyRanking->SetText(ToText(lOwn->mRank, "#,##0"));
     mMyGoogleName->SetText(lOwn->mUserName);
     mMyRecord->SetText(lOwn->mRecord);
     mMyDateTime->SetText(lOwn->mDateTime.Write());

@@ -17,7 +17,7 @@ void WorldRankingNode::Describe(TypeBuilder<WorldRankingNode>& aType)
 
 void WorldRankingNode::SetWorldRankingNodeData(const WorldRankingData& aData) const
 {
-    mRanking->SetText(ToText(aData.mRank));
+    mRanking->SetText(ToText(aData.mRank, "#,##0"));
     mGoogleID->SetText(aData.mUserName);
     mRecord->SetText(aData.mRecord);
     mDateTime->SetText(aData.mDateTime.Write());

@@ -9,6 +9,7 @@
 #include "services/GPGSUtility.h"
 #include "services/WorldRankingNode.h"
 #include "support/HeldFile.h"
+#include "support/LockingProcess.h"
 #include "support/PlayTest.h"
 #include "support/TablesTest.h"
 #include "support/WorldTest.h"
@@ -34,9 +35,13 @@ void Expect(bool aHolds, const char* aWhat)
 class Visit : public PlayTest {
 public:
     Visit(const std::string& aAccount, const std::string& aServicesFile, std::uint64_t aSeed = 1,
-          const std::string& aLanguage = "en")
-        : PlayTest(
-              {.dataDir = "", .seed = aSeed, .language = aLanguage, .account = aAccount, .servicesFile = aServicesFile})
+          const std::string& aLanguage = "en", const std::string& aDataDir = "", bool aSteady = true)
+        : PlayTest({.dataDir = aDataDir,
+                    .seed = aSeed,
+                    .language = aLanguage,
+                    .account = aAccount,
+                    .servicesFile = aServicesFile,
+                    .steadyServices = aSteady})
     {
         Play("await TitleControl.GAME_START\nuntil idle == true");
     }
@@ -78,6 +83,16 @@ class Online : public testing::Test {
 protected:
     TemporaryFolder m_Shared;
     const std::string m_strFile = m_Shared.GetPath() + "/Services.sqlite";
+};
+
+// Another program's hold on the services file, which is let go before the game that waits on it ends.
+class Holder {
+public:
+    explicit Holder(const std::string& aFile) : m_Held(std::make_unique<LockingProcess>(aFile)) {}
+    void LetGo() { m_Held.reset(); }
+
+private:
+    std::unique_ptr<LockingProcess> m_Held;
 };
 
 std::string TextOf(std::string_view aPath)
@@ -165,6 +180,26 @@ TEST_F(Online, TwoAccountsSeeEachOtherOnEveryPage)
                 lVisit.Play("tap WorldRanking.OnNext");
             }
         }
+    }
+}
+
+// A rank of seven digits fits its column, in the rows and in the player's own row.
+TEST_F(Online, ABoardOfAMillionPlayersShowsThePlayersRank)
+{
+    {
+        const ServicesFile lMade(m_strFile);
+        Database(m_strFile).Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000)"
+                                " INSERT INTO scores SELECT ?, 'p' || i, i + 10, '2026-04-01 10:00:00' FROM n",
+                                {GPGSIds::leaderboard_fame});
+        ServicesFile(m_strFile).KeepBestScore({GPGSIds::leaderboard_fame}, "ann", 1);
+    }
+    for (const std::string lLanguage : {"en", "ko"}) {
+        SCOPED_TRACE(lLanguage);
+        Visit lVisit("ann", m_strFile, 1, lLanguage);
+        lVisit.Tap({"TitleControl.GAME_RANKING"});
+        lVisit.Play("await WorldRanking.OnClose 600\nframes 30\nunclipped");
+        EXPECT_EQ(TextOf("Own/Rank"), "1,000,001");
+        EXPECT_EQ(World::FindAll<WorldRankingNode>().front()->mRanking->GetText(), "999,977");
     }
 }
 
@@ -269,6 +304,60 @@ TEST_F(Online, ASignInThatFoundTheFileBusyKeepsTheScoresOfTheLivesPlayedMeanwhil
         lVisit.Play("await WorldRanking.OnClose 600");
         EXPECT_EQ(TextOf("Own/Name"), lAccount);
     }
+}
+
+// The rankings try at once a sign-in that found the file busy, so that they open as soon as the file is free.
+TEST_F(Online, TheRankingsTryAWaitingSignInAtOnce)
+{
+    Holder lHeld(m_strFile);
+    Visit lVisit("ann", m_strFile);
+    ASSERT_TRUE(GPGSUtility::Instance().IsLoginWaiting());
+    lHeld.LetGo();
+    ASSERT_FALSE(GPGSUtility::Instance().IsLogin());
+    lVisit.Tap({"TitleControl.GAME_RANKING"});
+    lVisit.Play("await WorldRanking.OnClose 30");
+}
+
+// Tapped while the first sign-in still waits for the file, the rankings wait for its answer, and do not send the
+// player to sign in.
+TEST_F(Online, TheRankingsTappedDuringTheFirstSignInWaitForIt)
+{
+    struct LongWait {
+        LongWait() { ServicesFile::SetLockWait(600000); }
+        ~LongWait() { ServicesFile::SetLockWait(ServicesFile::kLockWaitMs); }
+    } lLongWait;
+    Holder lHeld(m_strFile);
+    Visit lVisit("ann", m_strFile, 1, "en", "", false);
+    const struct LetGoFirst {
+        Holder& held;
+        ~LetGoFirst() { held.LetGo(); }
+    } lLetGoFirst{lHeld};
+    ASSERT_FALSE(GPGSUtility::Instance().IsLogin());
+    lVisit.Tap({"TitleControl.GAME_RANKING"});
+    lVisit.Play("frames 30");
+    EXPECT_ANY_THROW(lVisit.Play("see \"Sign in on the title screen first.\" 1"));
+    lHeld.LetGo();
+    GameServices::SetSteady(true);
+    lVisit.Play("await WorldRanking.OnClose 600");
+}
+
+// The scores of lives played while another program held the file, and the window then closed, go at the next start.
+TEST_F(Online, TheScoresThatWaitAtTheEndGoAtTheNextStart)
+{
+    const TemporaryFolder lData;
+    {
+        Holder lHeld(m_strFile);
+        Visit lVisit("ann", m_strFile, 1, "en", lData.GetPath());
+        lVisit.LiveOneLife();
+        lVisit.Play("close\nexpect quit == true");
+    }
+    const auto lScores = [&] {
+        const ServicesFile lMade(m_strFile);
+        return std::get<std::int64_t>(Database(m_strFile).Run("SELECT count(*) FROM scores").at(0).at(0));
+    };
+    EXPECT_EQ(lScores(), 0);
+    Visit("ann", m_strFile, 1, "en", lData.GetPath()).Play("frames 2");
+    EXPECT_EQ(lScores(), 7);
 }
 
 TEST_F(Online, WithoutServicesTheGamePlaysOnAndSignsInLater)

@@ -1,10 +1,12 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/content/Node.h"
 #include "platform/objects/World.h"
 #include "platform/online/GameServices.h"
 #include "platform/online/ServicesFile.h"
 #include "platform/online/ServicesWorker.h"
+#include "platform/storage/Files.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +22,12 @@ constexpr int kFirstPause = 60;
 constexpr int kLongestPause = 3840;
 
 using Work = std::function<void(ServicesFile&)>;
+
+// The scores that still wait for the services when the game ends, in the data folder, for the next start to send.
+constexpr const char* kKeptScores = "WaitingScores.json";
+// Far more than a long afternoon of lives while the file is held.
+constexpr std::size_t kMostKeptScores = 20000;
+constexpr std::size_t kMostKeptBytes = std::size_t(8) << 20;
 
 // Runs on the worker. The file is opened for each request, so that nobody who shares it is kept waiting between
 // them, and a file that another program has replaced or removed is seen as it now is.
@@ -42,11 +50,16 @@ ServiceStatus UseFile(const std::string& aPath, const Work& aWork, std::string& 
 // program was started with. Only the worker opens the file, and it gets from here copies of all that it needs.
 class LocalGameServices final : public GameServices, public System {
 public:
-    // Scores that are still waiting get one last try. Those on their way already are harmless to send twice.
+    // The scores that the last run of the game could not send go first.
+    LocalGameServices() : m_strKeptPath(Files::InDataDir(kKeptScores)) { TakeKept(); }
+
+    // Scores that are still waiting are kept for the next start, and get one last try, which forgets them when it
+    // stores them. Those on their way already are harmless to send twice.
     ~LocalGameServices() override
     {
         if (!m_listWaiting.empty()) {
-            SendWaiting();
+            KeepWaiting();
+            SendWaiting(true);
         }
     }
 
@@ -55,7 +68,7 @@ public:
     void SignIn(Answer<ServiceStatus> aAnswer) override
     {
         m_SignInAnswer = std::move(aAnswer);
-        const std::string lAccount = Device::Get().account;
+        const std::string lAccount = ServicesFile::CutName(Device::Get().account);
         Ask([lAccount](ServicesFile& aFile) { aFile.SignIn(lAccount); },
             [this, lAccount](ServiceStatus aStatus) {
                 // The first try that finds the file busy starts the pauses between the next ones.
@@ -152,9 +165,12 @@ public:
 private:
     struct WaitingScore {
         ServicesFile::Score score;
+        // None for a score that an earlier run of the game kept.
         Answer<bool> answer;
         // In the order reported.
         std::uint64_t number = 0;
+        // Kept for a sign-in of its account that never came, which is made with it.
+        bool withSignIn = false;
     };
 
     void RunPhase(Phase aPhase) override
@@ -210,23 +226,35 @@ private:
     }
 
     // In one transaction, so that a busy file costs one wait for all of them; after the sign-in that they wait for,
-    // when there is one.
-    void SendWaiting()
+    // when there is one. With aForget, the kept scores are forgotten once they are stored.
+    void SendWaiting(bool aForget = false)
     {
         std::vector<ServicesFile::Score> lScores;
+        std::vector<std::string> lSignIns;
         for (const WaitingScore& lWaiting : m_listWaiting) {
             lScores.push_back(lWaiting.score);
+            const std::string& lAccount = lWaiting.score.account;
+            if (lWaiting.withSignIn && lAccount != m_strSigningIn && std::ranges::count(lSignIns, lAccount) == 0) {
+                lSignIns.push_back(lAccount);
+            }
         }
         m_bStoring = true;
         auto lSignedIn = std::make_shared<bool>(false);
         Ask(
-            [lAccount = m_strSigningIn, lScores, lSignedIn](ServicesFile& aFile) {
+            [lAccount = m_strSigningIn, lSignIns, lScores, lSignedIn,
+             lForget = aForget ? m_strKeptPath : std::string()](ServicesFile& aFile) {
                 if (!lAccount.empty()) {
                     aFile.SignIn(lAccount);
                     *lSignedIn = true;
                 }
+                for (const std::string& lOther : lSignIns) {
+                    aFile.SignIn(lOther);
+                }
                 if (!lScores.empty()) {
                     aFile.KeepBestScores(lScores);
+                }
+                if (!lForget.empty()) {
+                    Files::Remove(lForget);
                 }
             },
             [this, lAccount = m_strSigningIn, lLast = m_nReported, lSignedIn](ServiceStatus aStatus) {
@@ -237,12 +265,82 @@ private:
             });
     }
 
+    // Into the data folder, so that a quit or a crash before they are sent loses none. Nothing is written while none
+    // wait that way.
+    void KeepWaiting()
+    {
+        if (m_listWaiting.empty() && !m_bKept) {
+            return;
+        }
+        try {
+            if (m_listWaiting.empty()) {
+                Files::Remove(m_strKeptPath);
+            } else {
+                Node lScores = Node::List();
+                for (const WaitingScore& lWaiting : m_listWaiting) {
+                    const ServicesFile::Score& lScore = lWaiting.score;
+                    Node lKept = Node::Map();
+                    lKept.Set("board", Node::Text(lScore.board.id));
+                    lKept.Set("lowestIsBest", Node::Flag(lScore.board.lowestIsBest));
+                    lKept.Set("isDuration", Node::Flag(lScore.board.isDuration));
+                    lKept.Set("account", Node::Text(lScore.account));
+                    lKept.Set("value", Node::Integer(lScore.value));
+                    lKept.Set("date", Node::Text(lScore.date.Write()));
+                    lKept.Set("withSignIn", Node::Flag(lWaiting.withSignIn || lScore.account != m_User.id));
+                    lScores.Append(std::move(lKept));
+                }
+                Node lFile = Node::Map();
+                lFile.Set("scores", std::move(lScores));
+                Files::Write(m_strKeptPath, lFile.ToJson());
+            }
+            m_bKept = !m_listWaiting.empty();
+        } catch (const std::exception& lError) {
+            Log::Notice(std::string("game services: the waiting scores could not be kept: ") + lError.what());
+        }
+    }
+
+    // A file that cannot be read is left as it is, until scores wait again and replace it.
+    void TakeKept()
+    {
+        try {
+            const std::optional<std::string> lText = Files::Read(m_strKeptPath, kMostKeptBytes);
+            if (!lText) {
+                return;
+            }
+            const Node::Shape lShape{{"scores", kMostKeptScores},
+                                     {"board", 0},
+                                     {"lowestIsBest", 0},
+                                     {"isDuration", 0},
+                                     {"account", 0},
+                                     {"value", 0},
+                                     {"date", 0},
+                                     {"withSignIn", 0}};
+            const Node lFile = Node::ParseJson(*lText, m_strKeptPath, &lShape);
+            for (const Node& lKept : lFile["scores"].Items()) {
+                WaitingScore& lWaiting = m_listWaiting.emplace_back();
+                lWaiting.score.board = {lKept.Require("board").AsText(), lKept["lowestIsBest"].AsFlag(),
+                                        lKept["isDuration"].AsFlag()};
+                lWaiting.score.account = ServicesFile::CutName(lKept.Require("account").AsText());
+                lWaiting.score.value = lKept.Require("value").AsLong();
+                lWaiting.score.date = DateTime::Parse(lKept.Require("date").AsText()).value_or(Clock::Now());
+                lWaiting.withSignIn = lKept["withSignIn"].AsFlag();
+                lWaiting.number = ++m_nReported;
+            }
+            m_bKept = !m_listWaiting.empty();
+        } catch (const std::exception& lError) {
+            m_listWaiting.clear();
+            Log::Notice(std::string("game services: the waiting scores of the last game could not be read: ") +
+                        lError.what());
+        }
+    }
+
     // Those reported while they were on their way wait behind them.
     void OnScoresSent(ServiceStatus aStatus, std::uint64_t aLast)
     {
         m_bStoring = false;
         if (aStatus != ServiceStatus::Success) {
             PauseLonger();
+            KeepWaiting();
             return;
         }
         m_nNextPause = kFirstPause;
@@ -251,8 +349,11 @@ private:
         std::vector<WaitingScore> lStored(std::make_move_iterator(m_listWaiting.begin()),
                                           std::make_move_iterator(lSent));
         m_listWaiting.erase(m_listWaiting.begin(), lSent);
+        KeepWaiting();
         for (const WaitingScore& lScore : lStored) {
-            Guarded("an online service's answer", [&] { lScore.answer(true); });
+            if (lScore.answer) {
+                Guarded("an online service's answer", [&] { lScore.answer(true); });
+            }
         }
     }
 
@@ -289,12 +390,15 @@ private:
         if (lAccount.empty() || lAccount == m_User.id) {
             return;
         }
+        // Those that an earlier run kept make their sign-in themselves.
         const auto lKept =
-            std::stable_partition(m_listWaiting.begin(), m_listWaiting.end(),
-                                  [&](const WaitingScore& aScore) { return aScore.score.account != lAccount; });
+            std::stable_partition(m_listWaiting.begin(), m_listWaiting.end(), [&](const WaitingScore& aScore) {
+                return aScore.score.account != lAccount || !aScore.answer;
+            });
         std::vector<WaitingScore> lRefused(std::make_move_iterator(lKept),
                                            std::make_move_iterator(m_listWaiting.end()));
         m_listWaiting.erase(lKept, m_listWaiting.end());
+        KeepWaiting();
         for (const WaitingScore& lScore : lRefused) {
             Guarded("an online service's answer", [&] { lScore.answer(false); });
         }
@@ -303,6 +407,9 @@ private:
     ServicesSetup m_Setup;
     UserProfile m_User;
     std::vector<WaitingScore> m_listWaiting;
+    const std::string m_strKeptPath;
+    // The file holds the waiting scores as they last were.
+    bool m_bKept = false;
     std::uint64_t m_nReported = 0;
     // The account whose sign-in found the file busy, while it is tried again; and who hears of each try.
     std::string m_strSigningIn;

@@ -15,6 +15,9 @@ public:
     static constexpr int kLockWaitMs = 200;
     // Room for a saved game as long as the game reads, with its row.
     static constexpr std::size_t kLongestValue = Files::kMostBytes + (std::size_t(1) << 20);
+    // The longest account name, in letters, that the game writes and shows. A longer one that another program wrote
+    // shows on a board without a name.
+    static constexpr std::size_t kLongestName = 64;
 
     struct Score {
         BoardRules board;
@@ -24,6 +27,8 @@ public:
     };
 
     explicit ServicesFile(const std::string& aPath);
+    // The name cut to kLongestName letters.
+    static std::string CutName(std::string_view aName);
     // Whether the failure is only that another program holds the file for now.
     static bool IsBusy(const DatabaseError& aError);
     // How long each statement waits for another program to let go of the file before it gives up. It holds for the
@@ -38,7 +43,9 @@ public:
                        const DateTime& aDate = Clock::Now());
     // All of them or, when one fails, none.
     void KeepBestScores(const std::vector<Score>& aScores);
-    // Centred on the account, or from the top when it has no score. Equal scores share a rank.
+    // Centred on the account, or from the top when it has no score. Equal scores share a rank, and the earlier of
+    // them comes first. Only the rows of the page are read, however many players the board has, and the ranks are
+    // counted in the board's index.
     std::vector<BoardScore> ReadPage(const BoardRules& aBoard, const std::string& aAccount);
 
     SavedGame FindSavedGame(const std::string& aAccount, const std::string& aName);
@@ -46,6 +53,11 @@ public:
     void WriteSavedGame(const std::string& aAccount, const SavedGame& aGame, const std::string& aBytes);
 
 private:
+    struct Place;
+    class Walk;
+
+    std::string ReadAccount(std::int64_t aRow);
+
     Database m_Database;
 };
 

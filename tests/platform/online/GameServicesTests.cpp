@@ -3,12 +3,19 @@
 #include "platform/online/GameServices.h"
 #include "platform/online/ServicesFile.h"
 #include "platform/storage/Files.h"
+#include "support/Growth.h"
 #include "support/HeldFile.h"
+#include "support/LockingProcess.h"
 #include "support/WorldTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tumble {
 
@@ -97,7 +104,8 @@ TEST_F(LocalServices, BoardsKeepEachAccountsBest)
             EXPECT_EQ(Report(lBoard, lScore), true);
         }
     }
-    EXPECT_EQ(ReadBoard("high"), (Lines{"1 ann 3,725", "2 bo 40", "2 " + lHostile + " 40"}));
+    // Of equal scores reached at the same time, the one that came to the board first is first.
+    EXPECT_EQ(ReadBoard("high"), (Lines{"1 ann 3,725", "2 " + lHostile + " 40", "2 bo 40"}));
     EXPECT_EQ(ReadBoard("low").at(0), "1 ann -5");
     EXPECT_EQ(ReadBoard("time").at(0), "1 ann 1:02:05");
     EXPECT_EQ(Report("no such board", 1), false);
@@ -120,6 +128,165 @@ TEST_F(LocalServices, APageIsCentredOnThePlayer)
         EXPECT_EQ(std::ssize(lPage), ServicesFile::kPageSize);
         EXPECT_EQ(lPage.at(0), lFirst);
     }
+}
+
+// Pages of a board with many equal values and dates, in any order of arrival, are those of the whole board sorted.
+TEST_F(LocalServices, APageOfEqualScoresIsThatOfTheWholeBoard)
+{
+    struct Row {
+        std::string account;
+        std::int64_t value;
+        std::string date;
+        std::int64_t order;
+    };
+    std::vector<Row> lRows;
+    for (int i = 0; i < 90; ++i) {
+        lRows.push_back({Format("p{0}", i), i % 7 * 3 % 5, Format("2026-05-0{0} 12:00:00", i % 3 + 1), 0});
+    }
+    std::ranges::shuffle(lRows, std::mt19937(7));
+    ServicesFile lFile(File());
+    for (const BoardRules& lBoard : {BoardRules{.id = "high"}, BoardRules{.id = "low", .lowestIsBest = true}}) {
+        SCOPED_TRACE(lBoard.id);
+        for (std::size_t i = 0; i < lRows.size(); ++i) {
+            lFile.KeepBestScore(lBoard, lRows[i].account, lRows[i].value, *DateTime::Parse(lRows[i].date));
+            lRows[i].order = std::int64_t(i);
+        }
+        const std::int64_t lSign = lBoard.lowestIsBest ? -1 : 1;
+        std::ranges::sort(lRows, {},
+                          [&](const Row& aRow) { return std::tuple(-lSign * aRow.value, aRow.date, aRow.order); });
+        Lines lBoardLines;
+        for (std::size_t i = 0; i < lRows.size(); ++i) {
+            const auto lFirst = std::ranges::find(lRows, lRows[i].value, &Row::value);
+            lBoardLines.push_back(Format("{0} {1} {2}", lFirst - lRows.begin() + 1, lRows[i].account, lRows[i].value));
+        }
+        for (std::size_t i = 0; i <= lRows.size(); ++i) {
+            const std::string lAccount = i < lRows.size() ? lRows[i].account : "new";
+            const std::ptrdiff_t lCentre = i < lRows.size() ? std::ptrdiff_t(i) : 0;
+            const std::ptrdiff_t lStart = std::clamp<std::ptrdiff_t>(lCentre - ServicesFile::kPageSize / 2, 0,
+                                                                     std::ssize(lRows) - ServicesFile::kPageSize);
+            Lines lPage;
+            for (const BoardScore& lScore : lFile.ReadPage(lBoard, lAccount)) {
+                lPage.push_back(Format("{0} {1} {2}", lScore.rank, lScore.userId, lScore.formattedValue));
+            }
+            EXPECT_EQ(lPage,
+                      Lines(lBoardLines.begin() + lStart, lBoardLines.begin() + lStart + ServicesFile::kPageSize))
+                << lAccount;
+        }
+    }
+}
+
+// Players aBegin to aEnd, each with a score of their number, all at one time.
+void FillBoard(const std::string& aFile, const std::string& aBoard, std::int64_t aBegin, std::int64_t aEnd)
+{
+    ServicesFile lMade(aFile);
+    Database(aFile).Run("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                        " INSERT INTO scores SELECT ?, 'p' || i, i, '2026-05-01 12:00:00' FROM n",
+                        {aBegin, aEnd, aBoard});
+}
+
+// How many kilobytes more than it held at the start a process of its own needed for aWork at the most; -1 when aWork
+// did not hold.
+long PeakKilobytesOf(const std::function<bool()>& aWork)
+{
+    int lPipe[2];
+    if (pipe(lPipe) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t lChild = fork();
+    if (lChild == 0) {
+        rusage lBefore{};
+        getrusage(RUSAGE_SELF, &lBefore);
+        bool lHeld = false;
+        try {
+            lHeld = aWork();
+        } catch (...) {
+        }
+        rusage lAfter{};
+        getrusage(RUSAGE_SELF, &lAfter);
+        const long lGrowth = lHeld ? lAfter.ru_maxrss - lBefore.ru_maxrss : -1;
+        (void)!write(lPipe[1], &lGrowth, sizeof lGrowth);
+        _exit(0);
+    }
+    close(lPipe[1]);
+    long lGrowth = -1;
+    if (read(lPipe[0], &lGrowth, sizeof lGrowth) != sizeof lGrowth) {
+        lGrowth = -1;
+    }
+    close(lPipe[0]);
+    waitpid(lChild, nullptr, 0);
+    return lGrowth;
+}
+
+// The time of a page grows with the rows above the player, which are counted in the index, and nothing else.
+TEST_F(LocalServices, APageOfABoardOfManyPlayersIsReadAloneAndInLittleMemory)
+{
+    constexpr int kSmall = 20000;
+    constexpr int kLarge = 400000;
+    FillBoard(File(), "small", 1, kSmall);
+    FillBoard(File(), "large", 1, kLarge);
+    ServicesFile lFile(File());
+    const double lGrowth = GrowthOf(
+        [&](int aSize) {
+            const std::string lBoard = aSize == kSmall ? "small" : "large";
+            // Enough pages that the least of the tries is not a matter of the timer.
+            for (int i = 0; i < 10; ++i) {
+                for (const std::string& lAccount :
+                     {std::string("new"), Format("p{0}", aSize), Format("p{0}", aSize - 30)}) {
+                    ASSERT_EQ(lFile.ReadPage({lBoard}, lAccount).size(), ServicesFile::kPageSize);
+                }
+            }
+        },
+        kSmall, kLarge);
+    EXPECT_LT(lGrowth, 3) << "for " << kLarge / kSmall << " times the players";
+
+    for (const std::string lAccount : {"p1", "p200000", "new"}) {
+        const long lKilobytes = PeakKilobytesOf(
+            [&] { return ServicesFile(File()).ReadPage({"large"}, lAccount).size() == ServicesFile::kPageSize; });
+        EXPECT_GE(lKilobytes, 0) << lAccount;
+        EXPECT_LT(lKilobytes, 16 << 10) << lAccount << ": kilobytes more at the most";
+    }
+    const std::vector<BoardScore> lBottom = lFile.ReadPage({"large"}, "p1");
+    EXPECT_EQ(lBottom.back().rank, kLarge);
+    EXPECT_EQ(lBottom.back().userId, "p1");
+}
+
+// An account is a name of at most so many letters. One longer than that which another program put in the file shows
+// on the board without its name, and is never taken into memory whole.
+TEST_F(LocalServices, AnAccountNameHasItsLimit)
+{
+    const auto lRepeated = [](const std::string& aLetter, std::size_t aTimes) {
+        std::string lText;
+        for (std::size_t i = 0; i < aTimes; ++i) {
+            lText += aLetter;
+        }
+        return lText;
+    };
+    constexpr std::size_t kMost = ServicesFile::kLongestName;
+    for (const auto& [lLetter, lLetters] : {std::pair<std::string, std::size_t>("W", 200), {"뷁", 65}, {"a", 64}}) {
+        ASSERT_EQ(kOk, SignIn(lRepeated(lLetter, lLetters)));
+        const std::string lCut = lRepeated(lLetter, std::min(lLetters, kMost));
+        EXPECT_EQ(Client().GetLocalUser().name, lCut);
+        EXPECT_EQ(Report("high", 7), true);
+        EXPECT_EQ(std::ranges::count(ReadBoard("high"), "1 " + lCut + " 7"), 1) << lLetter;
+    }
+
+    // Made in a process of its own, which leaves this one as small as it was.
+    const long lMaking = PeakKilobytesOf([&] {
+        const char* lInsert =
+            "INSERT INTO scores VALUES ('high', ? || replace(zeroblob(?), x'00', 'x'), ?, '2026-05-01')";
+        Database(File()).Run(lInsert, {"a", std::int64_t(100) << 20, 9});
+        Database(File()).Run(lInsert, {"b", std::int64_t(kMost), 8});
+        Database(File()).Run("INSERT INTO accounts SELECT account, 1 FROM scores WHERE value > 7");
+        return true;
+    });
+    ASSERT_GE(lMaking, 0);
+    const long lKilobytes =
+        PeakKilobytesOf([&] { return ServicesFile(File()).ReadPage({"high"}, "nobody").size() == 5; });
+    EXPECT_GE(lKilobytes, 0);
+    EXPECT_LT(lKilobytes, 16 << 10) << "kilobytes more at the most";
+    ASSERT_EQ(kOk, SignIn("ann"));
+    EXPECT_EQ(ReadBoard("high"), (Lines{"1  9", "2  8", "3 " + lRepeated("W", kMost) + " 7",
+                                        "3 " + lRepeated("뷁", kMost) + " 7", "3 " + lRepeated("a", kMost) + " 7"}));
 }
 
 TEST_F(LocalServices, SavedGamesBelongToTheirAccount)
@@ -301,6 +468,57 @@ TEST_F(LocalServices, ASignInThatFindsTheFileBusyIsTriedAgainWithTheScoresKeptFo
     EXPECT_EQ(lFramesToSignIn(), 10000);
     EXPECT_EQ(*lKept, false);
     EXPECT_EQ(*lTries, (std::vector{ServiceStatus::Timeout, ServiceStatus::InternalError}));
+}
+
+// Scores that wait for a file that another program holds are kept in the data folder at the end of the program,
+// whenever it comes: before their first try, while it is on its way, between tries. The next start sends them, with
+// the sign-in that they waited for; a start while the file is still held keeps them again.
+TEST_F(LocalServices, TheScoresThatWaitAreKeptForTheNextStart)
+{
+    const std::string lKept = Files::InDataDir("WaitingScores.json");
+    const struct {
+        const char* moment;
+        bool steady;
+        int frames;
+    } lCases[] = {{"before a try", true, 0}, {"on its way", false, 1}, {"after a try", true, 1}, {"later", true, 300}};
+    for (const auto& lCase : lCases) {
+        SCOPED_TRACE(lCase.moment);
+        Files::Remove(File());
+        ASSERT_EQ(kOk, SignIn("ann"));
+        {
+            const LockingProcess lHeld(File());
+            const Answer lAnswer = Send("high", lCase.frames + 7);
+            GameServices::SetSteady(lCase.steady);
+            RunFrames(lCase.frames);
+            Start("ann");
+            GameServices::SetSteady(true);
+            EXPECT_FALSE(*lAnswer);
+            RunFrames(100);
+            Start("ann");
+            EXPECT_TRUE(Files::Exists(lKept));
+        }
+        // Sent by a start that signs in to nothing.
+        Start("cy");
+        RunFrames();
+        EXPECT_EQ(ServicesFile(File()).ReadPage({"high"}, "").at(0).userId, "ann");
+        EXPECT_EQ(ServicesFile(File()).ReadPage({"high"}, "").at(0).formattedValue, ToText(lCase.frames + 7));
+        EXPECT_FALSE(Files::Exists(lKept));
+    }
+
+    Files::Remove(File());
+    {
+        const LockingProcess lHeld(File());
+        Start("bo");
+        Client().SignIn([](ServiceStatus) {});
+        RunFrames();
+        Send("high", 5);
+        Start("cy");
+    }
+    RunFrames();
+    ServicesFile lFile(File());
+    EXPECT_EQ(lFile.FindUsers({"bo"}).size(), 1U);
+    EXPECT_EQ(lFile.ReadPage({"high"}, "").at(0).userId, "bo");
+    EXPECT_FALSE(Files::Exists(lKept));
 }
 
 TEST_F(LocalServices, TheEndOfTheProgramFinishesWhatWasAsked)
