@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
+#include <tuple>
 
 namespace tumble {
 namespace {
@@ -71,6 +73,33 @@ TEST_F(TwoCopies, AFolderInThePlaceOfTheLockFileKeepsTheSecondOutAsWell)
     RunSecondCopy();
     EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
+}
+
+// A clean-up tool removes the lock file while the game runs, or a synced folder puts another in its place: from the
+// next frame on, the game holds the file that is there, and a second copy is told and leaves as before.
+TEST_F(TwoCopies, TheLockHoldsWhenItsFileIsRemovedOrReplaced)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const std::string lLock = Files::InDataDir(FolderLock::kFileName);
+    const std::tuple<const char*, std::function<void()>> lChanges[] = {
+        {"removed", [&] { Files::Remove(lLock); }},
+        {"replaced by another file", [&] { Files::Write(lLock, "from the cloud"); }},
+    };
+    for (const auto& [lWhat, lChange] : lChanges) {
+        SCOPED_TRACE(lWhat);
+        lChange();
+        Play("frames 1");
+        const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
+        RunSecondCopy();
+        EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
+    }
+    Play("gold 100");
+    PlayerDataManager::Instance().SavePlayData();
+    EXPECT_EQ(
+        PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0)).mObjectData.mGold,
+        1100);
 }
 
 } // namespace
