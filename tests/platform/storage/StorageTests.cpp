@@ -76,8 +76,9 @@ TEST_F(Storage, PreferencesOfAnotherShapeAreSetAsideAndBegunAnew)
         {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value, note)"},
         {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value)"},
         {"CREATE TABLE preferences (key TEXT PRIMARY KEY)"},
-        {"CREATE TABLE kept (key TEXT PRIMARY KEY, value)", "CREATE VIEW preferences AS SELECT * FROM kept"},
-        {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value)",
+        {"CREATE TABLE kept (key TEXT PRIMARY KEY, value)", "INSERT INTO kept VALUES ('stored', 7)",
+         "CREATE VIEW preferences AS SELECT * FROM kept"},
+        {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value)", "INSERT INTO preferences VALUES ('stored', 7)",
          "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"},
         {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (value IS NULL))"},
     };
@@ -86,6 +87,7 @@ TEST_F(Storage, PreferencesOfAnotherShapeAreSetAsideAndBegunAnew)
         SCOPED_TRACE(lStatements.back());
         MakePreferencesFile(lStatements);
         Restart();
+        EXPECT_FALSE(Preferences::Has("stored")) << "what a file of another shape holds is not taken in";
         Preferences::SetInt("count", 3);
         RunFrames();
         EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
