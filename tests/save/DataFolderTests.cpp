@@ -6,6 +6,7 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
+#include "support/WithoutOverride.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,6 +175,38 @@ TEST_F(DataFolder, ADataFolderRemovedInPlayIsMadeAgain)
     EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1200);
     Step("reload");
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1200");
+}
+
+// The data folder gone from a folder that may not be written: it cannot be made again, and the word tells that the
+// save may not be written, not that the disk failed. Once it may, the folder and all that was done come back.
+struct ParentFolder {
+    TemporaryFolder parent;
+};
+
+class GoneDataFolder : protected ParentFolder, public PlayTest {
+protected:
+    GoneDataFolder() : PlayTest({.dataDir = parent.GetPath() + "/data"}) {}
+};
+
+TEST_F(GoneDataFolder, ThatCannotBeMadeAgainIsToldWithItsCause)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    std::filesystem::remove_all(Device::Get().dataDir);
+    ASSERT_EQ(chmod(parent.GetPath().c_str(), 0555), 0);
+    {
+        const WithoutOverride lAsAnybody;
+        Play("gold 100");
+        PlayerDataManager::Instance().SavePlayData();
+        Play(R"(see "The game cannot be saved: the save file may not be written." 300)");
+    }
+    Log::ResetErrors();
+    ASSERT_EQ(chmod(parent.GetPath().c_str(), 0755), 0);
+    Step("agree");
+    PlayerDataManager::Instance().SavePlayData();
+    Play(R"(see "The game saves again." 300)");
+    EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1100);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/Device.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
@@ -8,7 +9,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace tumble {
@@ -75,8 +78,9 @@ TEST_F(TwoCopies, AFolderInThePlaceOfTheLockFileKeepsTheSecondOutAsWell)
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
 }
 
-// A clean-up tool removes the lock file while the game runs, or a synced folder puts another in its place: from the
-// next frame on, the game holds the file that is there, and a second copy is told and leaves as before.
+// A clean-up tool removes the lock file while the game runs, a synced folder puts another in its place, or the player
+// removes the whole data folder: from the next frame on, the game holds the file that is there, or makes the folder
+// and the file again, and a second copy is told and leaves as before.
 TEST_F(TwoCopies, TheLockHoldsWhenItsFileIsRemovedOrReplaced)
 {
     Step("new-game");
@@ -86,12 +90,13 @@ TEST_F(TwoCopies, TheLockHoldsWhenItsFileIsRemovedOrReplaced)
     const std::tuple<const char*, std::function<void()>> lChanges[] = {
         {"removed", [&] { Files::Remove(lLock); }},
         {"replaced by another file", [&] { Files::Write(lLock, "from the cloud"); }},
+        {"gone with the whole data folder", [&] { std::filesystem::remove_all(Device::Get().dataDir); }},
     };
     for (const auto& [lWhat, lChange] : lChanges) {
         SCOPED_TRACE(lWhat);
         lChange();
         Play("frames 1");
-        const std::string lSlot = Files::Read(PlayerDataManager::GetPath(0)).value();
+        const std::optional<std::string> lSlot = Files::Read(PlayerDataManager::GetPath(0));
         RunSecondCopy();
         EXPECT_EQ(Files::Read(PlayerDataManager::GetPath(0)), lSlot);
     }

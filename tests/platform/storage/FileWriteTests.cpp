@@ -1,17 +1,16 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "support/WithoutOverride.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -187,16 +186,6 @@ TEST(FileWrite, OnlyTheDraftsOfTheFileItselfAreCleared)
     EXPECT_EQ(Names(lFolder.GetPath()), lSorted);
 }
 
-// Root opens a file to write whatever its mode says; a process without that power opens it as anybody does.
-void LikeAnybody()
-{
-    __user_cap_header_struct lHeader{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> lPowers{};
-    syscall(SYS_capget, &lHeader, lPowers.data());
-    lPowers[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-    syscall(SYS_capset, &lHeader, lPowers.data());
-}
-
 // Answers what a hold on the folder, taken in another process that cannot write the lock file, finds; the process
 // keeps its hold until it is killed. Nothing, when taking it has not come back within a minute: it waits for good.
 std::optional<FolderLock::eHOLD> HoldInAnotherProcess(const std::string& aFolder, pid_t& aProcess)
@@ -208,7 +197,7 @@ std::optional<FolderLock::eHOLD> HoldInAnotherProcess(const std::string& aFolder
     }
     aProcess = fork();
     if (aProcess == 0) {
-        LikeAnybody();
+        const WithoutOverride lAsAnybody;
         const FolderLock lHeld(aFolder);
         const char lHold = char(lHeld.GetHold());
         (void)!write(lReady[1], &lHold, 1);
