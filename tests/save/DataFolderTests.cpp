@@ -121,8 +121,8 @@ TEST_F(DataFolder, WithoutAnyLockThePlayerIsToldBeforeAnythingIsSavedAndThenPlay
     EXPECT_NE(Files::Read(Files::InDataDir("Preferences.sqlite")), lSettings) << "the settings are written once told";
 }
 
-// A slot linked to a pipe holds no file to replace: the save writes nothing there and is told as for a slot that cannot
-// be read, and once the pipe has gone, the next save writes the whole game through the link.
+// A slot linked to a pipe holds no file to replace: the save writes nothing there and fails, and the player is told
+// that the file may not be written. Once the pipe has gone, the next save writes the whole game through the link.
 TEST_F(DataFolder, ASlotLinkedToAPipeIsNotWrittenOverAndIsTold)
 {
     Step("new-game");
@@ -137,16 +137,17 @@ TEST_F(DataFolder, ASlotLinkedToAPipeIsNotWrittenOverAndIsTold)
 
     Play("gold 234");
     PlayerDataManager::Instance().SavePlayData();
-    Play(R"(see "The saved game, SaveData00.dat in the data folder, is there but cannot be read." 300)");
+    Play(R"(see "The game cannot be saved: the save file may not be written." 300)");
+    Step("agree");
     struct stat lStatus {};
     ASSERT_EQ(lstat(lPipe.c_str(), &lStatus), 0);
     EXPECT_TRUE(S_ISFIFO(lStatus.st_mode));
     EXPECT_TRUE(PlayerDataManager::Instance().IsAheadOfFile());
-    EXPECT_TRUE(PlayerDataManager::Instance().HasGameToContinue());
     Log::ResetErrors();
 
     Files::Remove(lPipe);
     PlayerDataManager::Instance().SavePlayData();
+    Play(R"(see "The game saves again." 300)");
     EXPECT_EQ(SavedGold(lPipe), 1234);
     EXPECT_TRUE(IsLink(lSlot));
 }

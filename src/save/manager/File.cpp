@@ -27,12 +27,7 @@ void PlayerDataManager::SaveTargetFile()
     const std::string lJson = DataToJson(GetCurrentSaveData());
     LogManager::PushString("## SaveTargetFile - lJsonData : " + lJson);
     m_bAheadOfFile.at(mCurrentSlotNumber) = true;
-    try {
-        SaveFile(Encrypt(lJson), mCurrentSlotNumber);
-    } catch (const Files::NotAFile&) {
-        // The slot is held now, and the player told as for a file that could not be read.
-        return;
-    }
+    SaveFile(Encrypt(lJson), mCurrentSlotNumber);
     m_bAheadOfFile.at(mCurrentSlotNumber) = false;
     ++m_nWrites;
 }
@@ -55,12 +50,7 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     if (lSlots.TakeDataFolder() == FolderLock::eHOLD::ELSEWHERE) {
         Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
     }
-    try {
-        Files::Write(GetPath(aSlotNumber), aJsonData);
-    } catch (const Files::NotAFile& lError) {
-        lSlots.Hold(GetPath(aSlotNumber), lError.what());
-        throw;
-    }
+    Files::Write(GetPath(aSlotNumber), aJsonData);
 }
 
 // A file of that size is no save of play's, and is damaged as much as one that cannot be decoded.

@@ -16,7 +16,8 @@ public:
     struct Texts {
         // There is no room left on the disk.
         std::string_view full;
-        // The file may not be written: its rights, a file made unchangeable, a disk mounted to be read only.
+        // The file may not be written: its rights, a file made unchangeable, a disk mounted to be read only, or what
+        // stands in its place is no file.
         std::string_view notAllowed;
         // Anything else, such as a failing disk.
         std::string_view failed;
