@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ public:
     };
 
     static constexpr std::string_view kFileName = "Playing.lock";
+
+    // Nothing is written into a folder that another process holds.
+    class HeldElsewhere : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
 
     explicit FolderLock(const std::string& aFolder);
     FolderLock(const FolderLock&) = delete;

@@ -48,7 +48,8 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     // A data folder removed while the game runs is made again; one that cannot be made says why.
     Files::MakeFolder(Device::Get().dataDir);
     if (lSlots.TakeDataFolder() == FolderLock::eHOLD::ELSEWHERE) {
-        Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
+        throw FolderLock::HeldElsewhere("another copy of the game plays from " + Device::Get().dataDir +
+                                        ", and nothing is written there");
     }
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }

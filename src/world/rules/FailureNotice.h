@@ -24,6 +24,8 @@ public:
         std::string_view worksAgain;
         // What is to be written is more than its reader takes, and nothing is written.
         std::string_view tooLarge = failed;
+        // Another copy of the game took the folder while this one ran, and nothing is written there.
+        std::string_view otherCopy = failed;
     };
 
     // aStillFailing tries the write again before a word that was taken away is told again, and answers whether it
