@@ -221,7 +221,8 @@ std::string_view PlayerDataManager::SaveBeforeQuit()
                                          .notAllowed = "Quit_NotAllowed",
                                          .failed = "Quit_Failed",
                                          .worksAgain = {},
-                                         .tooLarge = "Quit_TooLarge"}};
+                                         .tooLarge = "Quit_TooLarge",
+                                         .otherCopy = "Quit_OtherCopy"}};
     if (!IsAheadOfFile()) {
         return {};
     }

@@ -249,7 +249,8 @@ private:
                                 .notAllowed = "SaveFailed_NotAllowed",
                                 .failed = "SaveFailed_Other",
                                 .worksAgain = "SaveWorksAgain",
-                                .tooLarge = "SaveFailed_TooLarge"},
+                                .tooLarge = "SaveFailed_TooLarge",
+                                .otherCopy = "SaveFailed_OtherCopy"},
                                [] { return Instance().IsStillFailingToSave(); }};
     std::unique_ptr<FolderLock> m_DataFolderLock;
 };

@@ -1,8 +1,12 @@
+#include "platform/base/Device.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
+#include "support/WithoutOverride.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +119,95 @@ TEST_F(DataFolder, WithoutAnyLockThePlayerIsToldBeforeAnythingIsSavedAndThenPlay
     EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1100);
     EXPECT_TRUE(IsLink(lLock));
     EXPECT_NE(Files::Read(Files::InDataDir("Preferences.sqlite")), lSettings) << "the settings are written once told";
+}
+
+// A slot linked to a pipe holds no file to replace: the save writes nothing there and fails, and the player is told
+// that the file may not be written. Once the pipe has gone, the next save writes the whole game through the link.
+TEST_F(DataFolder, ASlotLinkedToAPipeIsNotWrittenOverAndIsTold)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    const TemporaryFolder lSynced;
+    const std::string lSlot = PlayerDataManager::GetPath(0);
+    const std::string lPipe = lSynced.GetPath() + "/my game.dat";
+    ASSERT_EQ(mkfifo(lPipe.c_str(), 0600), 0);
+    Files::Remove(lSlot);
+    ASSERT_EQ(symlink(lPipe.c_str(), lSlot.c_str()), 0);
+
+    Play("gold 234");
+    PlayerDataManager::Instance().SavePlayData();
+    Play(R"(see "The game cannot be saved: the save file may not be written." 300)");
+    Step("agree");
+    struct stat lStatus {};
+    ASSERT_EQ(lstat(lPipe.c_str(), &lStatus), 0);
+    EXPECT_TRUE(S_ISFIFO(lStatus.st_mode));
+    EXPECT_TRUE(PlayerDataManager::Instance().IsAheadOfFile());
+    Log::ResetErrors();
+
+    Files::Remove(lPipe);
+    PlayerDataManager::Instance().SavePlayData();
+    Play(R"(see "The game saves again." 300)");
+    EXPECT_EQ(SavedGold(lPipe), 1234);
+    EXPECT_TRUE(IsLink(lSlot));
+}
+
+// The data folder removed while the game runs is made again, whether the next save or the next frame comes first: the
+// game holds it again, saves the whole game there and keeps the settings in it.
+TEST_F(DataFolder, ADataFolderRemovedInPlayIsMadeAgain)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    for (const char* lFirst : {"", "frames 1"}) {
+        SCOPED_TRACE(*lFirst ? "a frame first" : "the save first");
+        std::filesystem::remove_all(Device::Get().dataDir);
+        if (*lFirst) {
+            Play(lFirst);
+        }
+        Play("gold 100");
+        PlayerDataManager::Instance().SavePlayData();
+        EXPECT_FALSE(PlayerDataManager::Instance().IsSaveFailing());
+        EXPECT_TRUE(Files::Exists(Files::InDataDir(FolderLock::kFileName)));
+        Preferences::SetInt("count", 3);
+        Play("frames 1");
+        EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
+    }
+    EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1200);
+    Step("reload");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1200");
+}
+
+// The data folder gone from a folder that may not be written: it cannot be made again, and the word tells that the
+// save may not be written, not that the disk failed. Once it may, the folder and all that was done come back.
+struct ParentFolder {
+    TemporaryFolder parent;
+};
+
+class GoneDataFolder : protected ParentFolder, public PlayTest {
+protected:
+    GoneDataFolder() : PlayTest({.dataDir = parent.GetPath() + "/data"}) {}
+};
+
+TEST_F(GoneDataFolder, ThatCannotBeMadeAgainIsToldWithItsCause)
+{
+    Step("new-game");
+    Play("gold 900");
+    PlayerDataManager::Instance().SavePlayData();
+    std::filesystem::remove_all(Device::Get().dataDir);
+    ASSERT_EQ(chmod(parent.GetPath().c_str(), 0555), 0);
+    {
+        const WithoutOverride lAsAnybody;
+        Play("gold 100");
+        PlayerDataManager::Instance().SavePlayData();
+        Play(R"(see "The game cannot be saved: the save file may not be written." 300)");
+    }
+    Log::ResetErrors();
+    ASSERT_EQ(chmod(parent.GetPath().c_str(), 0755), 0);
+    Step("agree");
+    PlayerDataManager::Instance().SavePlayData();
+    Play(R"(see "The game saves again." 300)");
+    EXPECT_EQ(SavedGold(PlayerDataManager::GetPath(0)), 1100);
 }
 
 } // namespace

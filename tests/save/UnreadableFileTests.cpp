@@ -4,11 +4,10 @@
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
+#include "support/WithoutOverride.h"
 #include "world/events/WayPointCampObject.h"
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,25 +15,6 @@
 
 namespace tumble {
 namespace {
-
-// Root reads a file whatever its permission bits say. While this lives, the bits count for root as for anybody.
-class WithoutOverride {
-public:
-    WithoutOverride()
-    {
-        syscall(SYS_capget, &m_Header, m_Saved.data());
-        std::array<__user_cap_data_struct, 2> lLowered = m_Saved;
-        lLowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-        syscall(SYS_capset, &m_Header, lLowered.data());
-    }
-    WithoutOverride(const WithoutOverride&) = delete;
-    WithoutOverride& operator=(const WithoutOverride&) = delete;
-    ~WithoutOverride() { syscall(SYS_capset, &m_Header, m_Saved.data()); }
-
-private:
-    __user_cap_header_struct m_Header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> m_Saved{};
-};
 
 // A slot file that is there but cannot be read, for a reason that lies outside it.
 struct Obstacle {

@@ -113,6 +113,18 @@ bool DatabaseError::IsTooLarge() const
     return (result & 0xff) == SQLITE_TOOBIG;
 }
 
+bool DatabaseError::IsRefusedByTheFile() const
+{
+    switch (result & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Database::SetLongestValue(std::size_t aBytes)
 {
     sqlite3_limit(m_Connection, SQLITE_LIMIT_LENGTH, int(std::min<std::size_t>(aBytes, INT32_MAX)));

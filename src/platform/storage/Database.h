@@ -31,6 +31,9 @@ public:
 
     // A value, or a row, is longer than the connection takes.
     bool IsTooLarge() const;
+    // What the file itself holds refused the statement, whatever the disk could do: a constraint or a trigger of its
+    // table, or a view in the table's place.
+    bool IsRefusedByTheFile() const;
 
     // The file is no database, or a broken one.
     bool damaged;

@@ -165,6 +165,9 @@ std::optional<std::string> Files::Read(const std::string& aPath, std::size_t aMo
 void Files::Write(const std::string& aPath, std::string_view aContents)
 {
     const std::string lTarget = FollowLinks(aPath);
+    if (struct stat lStatus{}; lstat(lTarget.c_str(), &lStatus) == 0 && !S_ISREG(lStatus.st_mode)) {
+        throw NotAFile(Format("cannot write {0}: {1} is not a file", aPath, lTarget), EEXIST);
+    }
     const std::string lDraft = DraftName(lTarget);
     {
         const OpenFile lFile(lDraft, O_WRONLY | O_CREAT | O_EXCL);
@@ -179,6 +182,15 @@ void Files::Write(const std::string& aPath, std::string_view aContents)
     const OpenFile lFolder(FolderOf(lTarget), O_RDONLY | O_DIRECTORY);
     if (!lFolder.Flush() && errno != EINVAL) {
         FailOn("keep", aPath, errno);
+    }
+}
+
+void Files::MakeFolder(const std::string& aPath)
+{
+    std::error_code lError;
+    if (!std::filesystem::is_directory(aPath, lError) && !std::filesystem::create_directories(aPath, lError) &&
+        lError) {
+        FailOn("make the folder", aPath, lError.value());
     }
 }
 

@@ -30,6 +30,13 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // Something that is not a regular file, such as a pipe, a device or a folder, stands where a write would replace a
+    // file, and is left as it is.
+    class NotAFile : public FileError {
+    public:
+        using FileError::FileError;
+    };
+
     static bool Exists(const std::string& aPath);
     // Nothing when there is no such file. Only a regular file is read, or one that a link leads to: a pipe, a device
     // or a folder in its place throws at once, without waiting for a writer or reading without end. A file of more
@@ -37,8 +44,11 @@ public:
     static std::optional<std::string> Read(const std::string& aPath, std::size_t aMostBytes = kMostBytes);
     // Replaces the file whole or not at all, also across a crash or a power cut, and also while other processes
     // write it: each write drafts into a file of its own. A link is written through: the file it leads to is
-    // replaced, and the link stays.
+    // replaced, and the link stays. Only a regular file is replaced, or made where there is none: whatever else stands
+    // there, or at the end of the link, throws NotAFile.
     static void Write(const std::string& aPath, std::string_view aContents);
+    // Makes the folder, and those it lies in, unless it is there.
+    static void MakeFolder(const std::string& aPath);
     // The drafts that writes of this very file, by its path, left beside it when their process ended half way; no
     // other file is touched. Only while no other process writes the file.
     static void RemoveDrafts(const std::string& aPath);

@@ -11,11 +11,16 @@ namespace {
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)";
 
-// A table of that name with other columns is no file of ours, or a broken one: nothing could be read from it, or
-// nothing kept in it, at any start.
+// A table of that name with other columns, a view in its place or a trigger on it is no file of ours, or a broken
+// one: nothing could be read from it, or nothing kept in it, at any start.
 void RequireOurTable(Database& aFile, const std::string& aPath)
 {
     aFile.Run(kCreateTable);
+    const std::vector<Database::Row> lKinds = aFile.Run(
+        "SELECT type FROM sqlite_master WHERE tbl_name = 'preferences' COLLATE NOCASE AND type IN ('view', 'trigger')");
+    if (!lKinds.empty()) {
+        throw DatabaseError(aPath + ": a view or a trigger stands in the place of its table of preferences", true);
+    }
     const std::vector<Database::Row> lColumns = aFile.Run("SELECT name FROM pragma_table_info('preferences')");
     const std::vector<Database::Row> lOurs = {{std::string("key")}, {std::string("value")}};
     if (lColumns != lOurs) {
@@ -176,14 +181,23 @@ private:
         return lStored;
     }
 
+    // A write that the file's own table refuses, such as by a check that no value passes, would be refused at every
+    // start: the file is as good as damaged.
     void Write() const
     {
         Database lFile(m_strPath);
         lFile.Run("BEGIN");
         RequireOurTable(lFile, m_strPath);
-        lFile.Run("DELETE FROM preferences");
-        for (const auto& [lKey, lValue] : m_Values) {
-            lFile.Run("INSERT INTO preferences VALUES (?, ?)", {lKey, lValue});
+        try {
+            lFile.Run("DELETE FROM preferences");
+            for (const auto& [lKey, lValue] : m_Values) {
+                lFile.Run("INSERT INTO preferences VALUES (?, ?)", {lKey, lValue});
+            }
+        } catch (const DatabaseError& lError) {
+            if (lError.IsRefusedByTheFile()) {
+                throw DatabaseError(lError.what(), true, DatabaseError::Cause::Damaged, lError.result);
+            }
+            throw;
         }
         lFile.Run("COMMIT");
     }

@@ -4,6 +4,7 @@
 #include "platform/base/Strings.h"
 #include "platform/content/Node.h"
 #include "platform/objects/TypeBuilder.h"
+#include "platform/objects/World.h"
 #include "platform/storage/Crypto.h"
 #include "platform/storage/Files.h"
 #include "save/PlayerDataManager.h"
@@ -44,8 +45,11 @@ void PlayerDataManager::SaveFile(std::string_view aJsonData, int aSlotNumber)
     if (!lSlots.MayWriteSlot(aSlotNumber)) {
         Fail(GetPath(aSlotNumber) + " could not be read, and nothing is written over it");
     }
+    // A data folder removed while the game runs is made again; one that cannot be made says why.
+    Files::MakeFolder(Device::Get().dataDir);
     if (lSlots.TakeDataFolder() == FolderLock::eHOLD::ELSEWHERE) {
-        Fail("another copy of the game plays from " + Device::Get().dataDir + ", and nothing is written there");
+        throw FolderLock::HeldElsewhere("another copy of the game plays from " + Device::Get().dataDir +
+                                        ", and nothing is written there");
     }
     Files::Write(GetPath(aSlotNumber), aJsonData);
 }
@@ -109,20 +113,43 @@ SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_
     return lRecord;
 }
 
+namespace {
+
+// At the start of each frame, once this copy has held the data folder: a clean-up tool may remove the lock file, a
+// synced folder replace it, or the player remove the whole folder, and a copy started then would find it free.
+class DataFolderKeeper : public System {
+    void RunPhase(Phase aPhase) override
+    {
+        if (aPhase == Phase::Input) {
+            PlayerDataManager::Instance().TakeDataFolder();
+        }
+    }
+};
+
+} // namespace
+
 // The lock is taken again while another copy has it, so that it is found free once that copy has quit. Drafts are
 // cleared only under the lock: without it, one could be a save that another copy is writing. Those beside a file that
-// a slot links to in another folder are not this folder's, and stay.
+// a slot links to in another folder are not this folder's, and stay. A folder held before is made again when it has
+// gone, and its lock file taken again when it is not the one held.
 FolderLock::eHOLD PlayerDataManager::TakeDataFolder()
 {
     const std::string& lFolder = Device::Get().dataDir;
-    if (!m_DataFolderLock || m_DataFolderLock->GetFolder() != lFolder ||
-        m_DataFolderLock->GetHold() == FolderLock::eHOLD::ELSEWHERE) {
-        m_DataFolderLock.reset();
-        m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
-        if (m_DataFolderLock->GetHold() == FolderLock::eHOLD::OURS) {
-            for (int i = 0; i < MAX_SAVE_SLOT_COUNT; ++i) {
-                Files::RemoveDrafts(GetPath(i));
-            }
+    if (m_DataFolderLock && m_DataFolderLock->GetFolder() == lFolder &&
+        m_DataFolderLock->GetHold() != FolderLock::eHOLD::ELSEWHERE) {
+        // Tried at every frame: the next save tells why it cannot be made.
+        try {
+            Files::MakeFolder(lFolder);
+        } catch (const FileError&) {
+        }
+        return m_DataFolderLock->Keep();
+    }
+    m_DataFolderLock.reset();
+    m_DataFolderLock = std::make_unique<FolderLock>(lFolder);
+    if (m_DataFolderLock->GetHold() == FolderLock::eHOLD::OURS) {
+        World::Use<DataFolderKeeper>();
+        for (int i = 0; i < MAX_SAVE_SLOT_COUNT; ++i) {
+            Files::RemoveDrafts(GetPath(i));
         }
     }
     return m_DataFolderLock->GetHold();

@@ -2,6 +2,7 @@
 
 #include "data/ConstStringsManager.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "world/rules/StandingNotices.h"
 
 #include <cerrno>
@@ -52,6 +53,13 @@ std::string_view FailureNotice::GetReasonKey(const std::exception& aError) const
 {
     if (dynamic_cast<const Files::TooLarge*>(&aError)) {
         return m_Texts.tooLarge;
+    }
+    if (dynamic_cast<const FolderLock::HeldElsewhere*>(&aError)) {
+        return m_Texts.otherCopy;
+    }
+    // A pipe, a device or a folder where the file would be, or at the end of its link, is never written over.
+    if (dynamic_cast<const Files::NotAFile*>(&aError)) {
+        return m_Texts.notAllowed;
     }
     const auto* lFileError = dynamic_cast<const FileError*>(&aError);
     switch (lFileError ? lFileError->GetCode() : 0) {

@@ -16,13 +16,16 @@ public:
     struct Texts {
         // There is no room left on the disk.
         std::string_view full;
-        // The file may not be written: its rights, a file made unchangeable, a disk mounted to be read only.
+        // The file may not be written: its rights, a file made unchangeable, a disk mounted to be read only, or what
+        // stands in its place is no file.
         std::string_view notAllowed;
         // Anything else, such as a failing disk.
         std::string_view failed;
         std::string_view worksAgain;
         // What is to be written is more than its reader takes, and nothing is written.
         std::string_view tooLarge = failed;
+        // Another copy of the game took the folder while this one ran, and nothing is written there.
+        std::string_view otherCopy = failed;
     };
 
     // aStillFailing tries the write again before a word that was taken away is told again, and answers whether it

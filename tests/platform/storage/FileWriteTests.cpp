@@ -1,14 +1,17 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "support/WithoutOverride.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <dirent.h>
-#include <linux/capability.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -182,38 +186,30 @@ TEST(FileWrite, OnlyTheDraftsOfTheFileItselfAreCleared)
     EXPECT_EQ(Names(lFolder.GetPath()), lSorted);
 }
 
-// Root opens a file to write whatever its mode says; a process without that power opens it as anybody does.
-void LikeAnybody()
-{
-    __user_cap_header_struct lHeader{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> lPowers{};
-    syscall(SYS_capget, &lHeader, lPowers.data());
-    lPowers[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-    syscall(SYS_capset, &lHeader, lPowers.data());
-}
-
 // Answers what a hold on the folder, taken in another process that cannot write the lock file, finds; the process
-// keeps its hold until it is killed.
-FolderLock::eHOLD HoldInAnotherProcess(const std::string& aFolder, pid_t& aProcess)
+// keeps its hold until it is killed. Nothing, when taking it has not come back within a minute: it waits for good.
+std::optional<FolderLock::eHOLD> HoldInAnotherProcess(const std::string& aFolder, pid_t& aProcess)
 {
+    constexpr int kHangMs = 60000;
     int lReady[2];
     if (pipe(lReady) != 0) {
         return FolderLock::eHOLD::NONE;
     }
     aProcess = fork();
     if (aProcess == 0) {
-        LikeAnybody();
+        const WithoutOverride lAsAnybody;
         const FolderLock lHeld(aFolder);
         const char lHold = char(lHeld.GetHold());
         (void)!write(lReady[1], &lHold, 1);
         pause();
         _exit(0);
     }
+    pollfd lReport{.fd = lReady[0], .events = POLLIN, .revents = 0};
     char lHold = char(FolderLock::eHOLD::NONE);
-    (void)!read(lReady[0], &lHold, 1);
+    const bool lCame = poll(&lReport, 1, kHangMs) == 1 && read(lReady[0], &lHold, 1) == 1;
     close(lReady[0]);
     close(lReady[1]);
-    return FolderLock::eHOLD(lHold);
+    return lCame ? std::optional(FolderLock::eHOLD(lHold)) : std::nullopt;
 }
 
 // A lock file that may only be read, or a folder in its place, holds for whoever comes first. Only what cannot be
@@ -249,6 +245,109 @@ TEST(FolderLock, ALockFileThatCanOnlyBeReadHoldsAsWell)
     const FolderLock lNone(lFolder.GetPath());
     EXPECT_EQ(lNone.GetHold(), eHOLD::NONE) << "a link to itself";
     EXPECT_FALSE(lNone.IsFileOpened());
+}
+
+// A pipe that may only be read, opened as anybody opens it, would wait for a writer for good.
+TEST(FolderLock, APipeInThePlaceOfTheLockFileIsNeverWaitedOn)
+{
+    const TemporaryFolder lFolder;
+    ASSERT_EQ(mkfifo((lFolder.GetPath() + "/" + std::string(FolderLock::kFileName)).c_str(), 0444), 0);
+    pid_t lOther = 0;
+    EXPECT_EQ(HoldInAnotherProcess(lFolder.GetPath(), lOther), FolderLock::eHOLD::OURS)
+        << "nothing: taking the folder waits for a writer of the pipe";
+    kill(lOther, SIGKILL);
+    waitpid(lOther, nullptr, 0);
+}
+
+// A clean-up tool that removes the lock file, or a synced folder that puts another file in its place: the hold goes
+// over to the file that is there now, and keeps another process out as before.
+TEST(FolderLock, AKeptHoldTakesTheFileThatIsThereNow)
+{
+    using eHOLD = FolderLock::eHOLD;
+    const TemporaryFolder lFolder;
+    const std::string lLock = lFolder.GetPath() + "/" + std::string(FolderLock::kFileName);
+    const std::tuple<const char*, std::function<void()>> lChanges[] = {
+        {"removed", [&] { Files::Remove(lLock); }},
+        {"replaced by another file", [&] { Files::Write(lLock, "another"); }},
+        {"replaced by a folder",
+         [&] {
+             Files::Remove(lLock);
+             mkdir(lLock.c_str(), 0755);
+         }},
+    };
+    FolderLock lOurs(lFolder.GetPath());
+    for (const auto& [lWhat, lChange] : lChanges) {
+        SCOPED_TRACE(lWhat);
+        lChange();
+        EXPECT_EQ(lOurs.Keep(), eHOLD::OURS);
+        pid_t lOther = 0;
+        EXPECT_EQ(HoldInAnotherProcess(lFolder.GetPath(), lOther), eHOLD::ELSEWHERE);
+        kill(lOther, SIGKILL);
+        waitpid(lOther, nullptr, 0);
+    }
+    rmdir(lLock.c_str());
+    ASSERT_EQ(rmdir(lFolder.GetPath().c_str()), 0);
+    EXPECT_EQ(lOurs.Keep(), eHOLD::NONE) << "while the folder has gone";
+    ASSERT_EQ(mkdir(lFolder.GetPath().c_str(), 0700), 0);
+    EXPECT_EQ(lOurs.Keep(), eHOLD::OURS) << "once it is there again";
+}
+
+// Only a regular file is written over: a pipe, a socket or a folder in its place, or at the end of its link, stays
+// as it is, and the write fails.
+TEST(FileWrite, WhatIsNoFileIsNeverReplaced)
+{
+    const TemporaryFolder lData;
+    const TemporaryFolder lElsewhere;
+    const std::string lSlot = lData.GetPath() + "/SaveData00.dat";
+    const std::string lThere = lElsewhere.GetPath() + "/thing";
+    // Bound from inside its folder, whose path may be longer than a socket's address takes.
+    const auto lSocket = [&] {
+        const int lHere = open(".", O_RDONLY | O_DIRECTORY);
+        sockaddr_un lAddress{.sun_family = AF_UNIX, .sun_path = "thing"};
+        const int lListener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (chdir(lElsewhere.GetPath().c_str()) == 0) {
+            bind(lListener, reinterpret_cast<const sockaddr*>(&lAddress), sizeof(lAddress));
+        }
+        close(lListener);
+        (void)!fchdir(lHere);
+        close(lHere);
+    };
+    const std::tuple<const char*, std::function<void()>, std::string> lThings[] = {
+        {"a pipe", [&] { mkfifo(lSlot.c_str(), 0600); }, lSlot},
+        {"a link to a pipe",
+         [&] {
+             mkfifo(lThere.c_str(), 0600);
+             symlink(lThere.c_str(), lSlot.c_str());
+         },
+         lThere},
+        {"a link to a socket",
+         [&] {
+             lSocket();
+             symlink(lThere.c_str(), lSlot.c_str());
+         },
+         lThere},
+        {"a link to a folder",
+         [&] {
+             mkdir(lThere.c_str(), 0700);
+             symlink(lThere.c_str(), lSlot.c_str());
+         },
+         lThere},
+    };
+    for (const auto& [lWhat, lPut, lStays] : lThings) {
+        SCOPED_TRACE(lWhat);
+        lPut();
+        struct stat lBefore {};
+        ASSERT_EQ(lstat(lStays.c_str(), &lBefore), 0);
+        EXPECT_THROW(Files::Write(lSlot, "a save"), FileError);
+        struct stat lAfter {};
+        ASSERT_EQ(lstat(lStays.c_str(), &lAfter), 0);
+        EXPECT_EQ(lAfter.st_ino, lBefore.st_ino);
+        EXPECT_EQ(lAfter.st_mode, lBefore.st_mode);
+        EXPECT_EQ(Names(lElsewhere.GetPath()).size() + Names(lData.GetPath()).size(), lStays == lSlot ? 1U : 2U)
+            << "no draft is left";
+        std::remove(lSlot.c_str());
+        std::remove(lThere.c_str());
+    }
 }
 
 } // namespace

@@ -58,29 +58,43 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndBegunAnew)
     EXPECT_EQ(TakeErrors(), 1);
 }
 
-// A file with a table of preferences of another shape could be read from, or kept in, at no start. It is set aside
-// as a damaged file is, at the start or when it turns up later, and what memory holds is kept anew.
+void MakePreferencesFile(const std::vector<const char*>& aStatements)
+{
+    std::remove(PreferencesFile().c_str());
+    Database lFile(PreferencesFile());
+    for (const char* lStatement : aStatements) {
+        lFile.Run(lStatement);
+    }
+}
+
+// A file with a table of preferences of another shape, or whose table refuses every write for a reason of its own
+// (a view or a trigger in its place, a check that no row passes), could be read from, or kept in, at no start. It is
+// set aside as a damaged file is, at the start or when it turns up later, and what memory holds is kept anew.
 TEST_F(Storage, PreferencesOfAnotherShapeAreSetAsideAndBegunAnew)
 {
-    const char* const kTables[] = {
-        "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, note)",
-        "CREATE TABLE preferences (name TEXT PRIMARY KEY, value)",
-        "CREATE TABLE preferences (key TEXT PRIMARY KEY)",
+    const std::vector<const char*> kFiles[] = {
+        {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value, note)"},
+        {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value)"},
+        {"CREATE TABLE preferences (key TEXT PRIMARY KEY)"},
+        {"CREATE TABLE kept (key TEXT PRIMARY KEY, value)", "INSERT INTO kept VALUES ('stored', 7)",
+         "CREATE VIEW preferences AS SELECT * FROM kept"},
+        {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value)", "INSERT INTO preferences VALUES ('stored', 7)",
+         "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"CREATE TABLE preferences (key TEXT PRIMARY KEY, value CHECK (value IS NULL))"},
     };
     int lSetAside = 0;
-    for (const char* lTable : kTables) {
-        SCOPED_TRACE(lTable);
-        std::remove(PreferencesFile().c_str());
-        Database(PreferencesFile()).Run(lTable);
+    for (const std::vector<const char*>& lStatements : kFiles) {
+        SCOPED_TRACE(lStatements.back());
+        MakePreferencesFile(lStatements);
         Restart();
+        EXPECT_FALSE(Preferences::Has("stored")) << "what a file of another shape holds is not taken in";
         Preferences::SetInt("count", 3);
         RunFrames();
         EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
         EXPECT_TRUE(Files::Exists(Format("{0}.damaged-{1}", PreferencesFile(), ++lSetAside)));
         EXPECT_EQ(TakeErrors(), 1);
 
-        std::remove(PreferencesFile().c_str());
-        Database(PreferencesFile()).Run(lTable);
+        MakePreferencesFile(lStatements);
         Preferences::SetInt("count", 4);
         RunFrames();
         EXPECT_EQ(Preferences::GetTrouble(), std::nullopt);
