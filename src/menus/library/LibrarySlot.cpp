@@ -1,8 +1,8 @@
 #include "menus/library/LibrarySlot.h"
 
 #include "core/CommonObjectUtility.h"
+#include "core/GlobalStatic.h"
 #include "data/ConstStringsManager.h"
-#include "data/people/NameGeneratingUtility.h"
 #include "data/results/ResultStringManager.h"
 #include "menus/library/Library.h"
 #include "menus/library/LibraryRecordUI.h"
@@ -45,9 +45,8 @@ void LibrarySlot::Describe(TypeBuilder<LibrarySlot>& aType)
 void LibrarySlot::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
 {
     mLibraryData = std::move(aLibraryData);
-    // Every name that the game makes fits whole; one from elsewhere may be longer.
-    mName->SetText(
-        VerticalText(mLibraryData->mName, std::size_t(NameGeneratingUtility::Instance().GetLongestFullNameLength())));
+    // Every name that the game makes or a player types fits whole.
+    mName->SetText(VerticalText(mLibraryData->mName, std::size_t(GlobalStatic::MAX_NAME_LETTERS)));
     if (!mBindings.empty()) {
         mCover->SetSprite(mBindings[std::size_t(mLibraryData->mIndex) % mBindings.size()]);
     }

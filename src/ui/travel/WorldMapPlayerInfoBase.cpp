@@ -7,6 +7,7 @@
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -36,7 +37,8 @@ void WorldMapPlayerInfoBase::DataInit()
     ShowLine(mGoldText, "Gold", lData.GetGold());
     ShowLine(mLevelText, "Level", lData.GetLevel());
     ShowLine(mExpText, "Exp", lData.GetExp());
-    ShowLine(mNameText, "Name", lData.GetName());
+    ShowName(*mNameText, lData.GetName(),
+             [](std::string_view aName) { return ConstString("Name") + " : " + std::string(aName); });
     ShowLine(mGenderText, "Gender", CommonGameEngine::GetGenderText(lData.GetGender()));
     ShowLine(mPlaceText, "Place", EventUtility::Instance().mLastLocalPointName);
 }
