@@ -13,6 +13,7 @@
 #include "platform/ui/UiText.h"
 #include "world/rules/Prices.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -63,7 +64,7 @@ void LibrarySlot::DoDelete()
     const int lReward = DeleteReward(lRecord.mResultFame, lRecord.mCombo);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
     const std::string lQuestion = Format(ConstString("DeleteRecords"), lRecord.mName) + "\n" +
-                                  Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, lReward);
+                                  Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, CoinsText(lReward));
     AskPlayer(lQuestion, eEVENT::LIBRARY_DELETE, {ToText(lRecord.mIndex), ToText(lReward)});
 }
 
@@ -77,8 +78,8 @@ void LibrarySlot::DoResurrection()
     const int lCost = ResurrectionCost(lRecord.mResultFame);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
     const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(true));
-    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, lCost), eEVENT::LIBRARY_RESURRECTION,
-              {ToText(lRecord.mIndex), ToText(lCost)});
+    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, CoinsText(lCost)),
+              eEVENT::LIBRARY_RESURRECTION, {ToText(lRecord.mIndex), ToText(lCost)});
 }
 
 } // namespace tumble

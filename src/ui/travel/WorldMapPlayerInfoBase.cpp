@@ -34,7 +34,7 @@ void WorldMapPlayerInfoBase::Describe(TypeBuilder<WorldMapPlayerInfoBase>& aType
 void WorldMapPlayerInfoBase::DataInit()
 {
     const PlayerDataManager& lData = PlayerDataManager::Instance();
-    ShowLine(mGoldText, "Gold", lData.GetGold());
+    ShowLine(mGoldText, "Gold", ToText(lData.GetGold(), "#,##0"));
     ShowLine(mLevelText, "Level", lData.GetLevel());
     ShowLine(mExpText, "Exp", lData.GetExp());
     ShowName(*mNameText, lData.GetName(),
