@@ -1,8 +1,11 @@
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
+#include "core/ObjectSearch.h"
 #include "core/resources/DynamicBatchUtility.h"
 #include "data/ConstStringsManager.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteView.h"
 #include "platform/objects/World.h"
 #include "platform/text/WorldText.h"
 #include "platform/ui/UiInspection.h"
@@ -219,6 +222,28 @@ TEST_F(HudTest, FloatingTextsThatComeTogetherNeverOverlap)
                 }
             }
         }
+    }
+}
+
+// The pad has no key up, and the keyboard's climbs: every spot that the event button uses shows that button's talk
+// mark, or the trader's purse, never an arrow.
+TEST_F(HudTest, EverySpotThatTheEventButtonUsesShowsNoOtherKey)
+{
+    const std::string lTalk = Sprite::LoadAsset("Game/Scenery/Objects/TalkMark")->GetName();
+    const std::string lTrade = Sprite::LoadAsset("Game/Scenery/Objects/TradeMark")->GetName();
+    for (const std::string lField : {"MainGameScene", "LandOfResistance"}) {
+        Play(Format("scene {0}\nuntil scene == {0} 600\nuntil idle == true 600", lField));
+        int lCamps = 0;
+        for (const Ref<EventObject>& lSpot : World::FindAll<EventObject>(Search::All)) {
+            const Ref<SpriteView> lMark = GetPart<SpriteView>(lSpot->GetEntity().FindDescendant("Mark"));
+            if (lMark && lMark->sprite) {
+                SCOPED_TRACE(lSpot->GetEntity().GetName());
+                EXPECT_TRUE(lMark->sprite->GetName() == lTalk || lMark->sprite->GetName() == lTrade)
+                    << lMark->sprite->GetName();
+                lCamps += lSpot.As<WayPointCampObject>() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lCamps, 0) << lField << " has no camp with a mark";
     }
 }
 
