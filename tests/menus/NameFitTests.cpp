@@ -123,6 +123,10 @@ TEST_P(NameFit, TheHardestNamesFitWhereverANameIsShown)
         for (const Ref<LibrarySlot>& lBook : World::FindAll<LibrarySlot>()) {
             EXPECT_EQ(ReplaceAll(lBook->mName->GetText(), "\n", ""), lName) << "a spine cuts the name short";
         }
+        // The question before a book is sold.
+        Play("tap LibrarySlot.DoDelete\nawait CommonPopup.SetResultCancel");
+        Look("sell");
+        Play("tap CommonPopup.SetResultCancel\nuntil top == Library 60");
         // The question, and the word that the person walks the road again.
         Play("gold 100\ntap LibrarySlot.DoResurrection");
         Step("agree");
