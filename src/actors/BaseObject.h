@@ -132,6 +132,8 @@ public:
     virtual void Heal(int aAmount);
     void ImmortalOn() { m_bImmortal = true; }
     void ImmortalOff() { m_bImmortal = false; }
+    // Whether no blow lands now.
+    virtual bool IsImmortal() const { return m_bImmortal; }
 
     // Guarding
 

@@ -151,6 +151,7 @@ TEST_F(CreatureTest, DrauvenRunsShowersBitesDancesAndFalls)
     }
     Play("frames 180");
     EXPECT_EQ(lBoss->GetState(), eOBJECT_STATE::DIE);
+    EXPECT_EQ(Player().GetExp(), 250) << "paid by its health, as the eye is";
     EXPECT_FALSE(lBar.IsActive());
     EXPECT_NEAR(lBoss.As<Drauven>()->m_Skull->GetPosition().y, 0.6F, 0.6F);
 }

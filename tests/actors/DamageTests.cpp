@@ -3,6 +3,9 @@
 #include "platform/objects/World.h"
 #include "support/FieldTest.h"
 #include "ui/hud/NoticeMessage.h"
+#include "ui/input/GlobalKeyControl.h"
+#include "world/events/EventUtility.h"
+#include "world/scenes/FadeEventObject.h"
 
 namespace tumble {
 namespace {
@@ -145,6 +148,31 @@ TEST_F(Damage, ABurnTicksFiveTimesAndDoesNotStack)
     Burn();
     Play("frames 420");
     EXPECT_EQ(Lost(), 10);
+}
+
+// Creatures go on while a flash keeps the controls away, but neither their blows nor a burn land on the player, at
+// any frame of it; the first frame with the controls back, they do again.
+TEST_F(Damage, NothingHurtsThePlayerWhileAFlashKeepsTheControlsAway)
+{
+    FadeEventObject& lFade = *EventUtility::Instance().mCurrentFadeEventObject;
+    const auto lControlsOn = [] { return GlobalKeyControl::Instance().m_GlobalControls->Player().enabled(); };
+    for (void (FadeEventObject::*lFlash)() :
+         {&FadeEventObject::LevelUpFade, &FadeEventObject::CriticalAttackFade, &FadeEventObject::CampFireWithFade}) {
+        (lFade.*lFlash)();
+        Play("frames 1");
+        int lFramesOff = 0;
+        for (; !lControlsOn() && lFramesOff < 600; ++lFramesOff) {
+            Hit(50);
+            Player().Damege(50, colors::kRed, false);
+            ASSERT_EQ(Lost(), 0) << "at frame " << lFramesOff << " of the flash";
+            Play("frames 1");
+        }
+        EXPECT_GT(lFramesOff, 60);
+        Hit(50);
+        EXPECT_GT(Lost(), 0);
+        Player().SetHP(Player().GetMaxHP());
+        Play("until player.state == NORMAL 60");
+    }
 }
 
 TEST_F(Damage, BeingSwitchedOffLeavesNeitherAFlashNorAnEndlessBurn)

@@ -3,6 +3,7 @@
 #include "menus/items/CharStatusBase.h"
 #include "menus/items/Inventory.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/UiText.h"
 #include "ui/UiObjectUtility.h"
 
 namespace tumble {
@@ -95,6 +96,27 @@ TEST_F(ItemScreens, TheSmithRefusesAtTheEndOfEachLadder)
     }
     EXPECT_EQ(lSabre.m_nUpgradeLevel, 10);
     EXPECT_EQ(Owned(5000), 20);
+}
+
+// After the smith's work the weapon bears its level and what it adds to the blow, in the smithy, in the bag's tooltip
+// and in the forward power of the status screen once it is worn.
+TEST_F(ItemScreens, ASmithsUpgradeShowsWhereverTheWeaponIsShown)
+{
+    Play("give 5000\ngive 6");
+    OpenSmith();
+    Play("tap UpgradeButton\ntap Slot_1_2\nsee \"Soldier's Sabre\" 10\ntap Inventory.OnUsingItemA");
+    Step("agree");
+    Play("see \"Soldier's Sabre+1\" 10\nsee \"101+10.1\" 1");
+    Back();
+
+    OpenStatus();
+    Play("tap Slot_0_2\nsee \"Soldier's Sabre+1\" 10\nsee \"101+10.1\" 1\ntap Inventory.OnUsingItemB\nframes 2");
+    const Inventory& lGrid = *UiObjectUtility::Instance().GetCharStatusInventory();
+    EXPECT_EQ(lGrid.m_Result_HorizontalPower->GetText(),
+              AttributeText(Player().GetStrength(), Player().GetResultDataEquipments(1) + 10.1F));
+
+    Player().Equipment(eEQUIPMENT_SLOT_TYPE::RIGHT_HAND)->m_nUpgradeLevel = 10;
+    Play("tap Slot_0_2\nsee \"Soldier's Sabre+10\" 10\nsee \"101+101\" 1\nunclipped");
 }
 
 TEST_F(ItemScreens, TheHandKeysEquipAndRelease)

@@ -75,6 +75,30 @@ TEST_F(RebirthTest, BooksSellOneByOneOrAllTogetherForTheStatedGold)
     }
 }
 
+// What the question promises is what the answer says comes: a wicked life returns as a monster, a decent one at its
+// station, whatever its fame.
+TEST_F(RebirthTest, TheQuestionAndTheAnswerNameTheSameStation)
+{
+    Step("new-game");
+    Step("live-a-life");
+    const LibraryData lLife = *Shelf().at(0);
+    const std::tuple<int, std::string> lCases[] = {{-40, "Monster"}, {40, "Farmer"}};
+    for (const auto& [lMoral, lStation] : lCases) {
+        Shelf().clear();
+        CommonObjectUtility::Instance().mRealTimeSpwanObjectData.clear();
+        Shelf().push_back(std::make_shared<LibraryData>(lLife));
+        Shelf().back()->mResultMoral = lMoral;
+        Shelf().back()->mResultFame = 0;
+        Play("gold 1000");
+        OpenLibrary();
+        Play(Format("tap LibrarySlot.DoResurrection\nsee \"would return as: {0}.\" 60", lStation));
+        Step("agree");
+        Play(Format("see \"this time as: {0}.\" 60", lStation));
+        Step("agree");
+        Play("await Library.OnClose\ntap Library.OnClose\nframes 30");
+    }
+}
+
 // A late game: a full library, ten lives walking the roads again, a rich and grown character. Random input from the
 // title on must neither fail nor get stuck, though no throw can be made until a book is sold.
 TEST_F(RebirthTest, ALateGameStandsUpToRandomInput)

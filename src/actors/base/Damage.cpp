@@ -30,7 +30,7 @@ int RollHandAttack(HandEquipControl& aHand)
 void BaseObject::AttackDone(HandEquipControl& aHand, Vec3 aContactPoint)
 {
     LogManager::PushString("# if AttackDone 2 #");
-    if (m_bImmortal) {
+    if (IsImmortal()) {
         return;
     }
     const int lDamege = DamageAfterDefence(RollHandAttack(aHand), ResultEquipmentsDef());
@@ -55,7 +55,7 @@ void BaseObject::AttackDone(Ref<BaseObject> aAttacker, int aAttack, float aKnock
                             Vec3 aContactPoint, bool aSlash)
 {
     LogManager::PushString("# if AttackDone 1 #");
-    if (m_bImmortal) {
+    if (IsImmortal()) {
         return;
     }
     const int lDamege = DamageAfterDefence(aAttack, ResultEquipmentsDef());

@@ -85,6 +85,8 @@ void Drauven::SetEnemyInfo()
     }
     m_bNoDamegingAnimation = true;
     SetFullHP(1000);
+    // What its strength earns: a quarter of its health, as the eye and the great ones of the people table pay.
+    SetExp(250);
     m_nPactNumber = 1;
     m_fAlphaModifier = 0.15F;
 }

@@ -38,6 +38,12 @@ int RandomIndexOf(const List& aList)
     return Random::Range(0, int(aList.size()));
 }
 
+bool IsUnderFlash()
+{
+    const Ref<FadeEventObject> lFade = EventUtility::Instance().mCurrentFadeEventObject;
+    return lFade && lFade->IsFlashing();
+}
+
 } // namespace
 
 void PlayerBase::Describe(TypeBuilder<PlayerBase>& aType)
@@ -187,6 +193,16 @@ void PlayerBase::GotoWorldMap()
 int PlayerBase::DamegeByKind(int aDamege)
 {
     return Damege(aDamege, colors::kRed, true);
+}
+
+bool PlayerBase::IsImmortal() const
+{
+    return CharacterObject::IsImmortal() || IsUnderFlash();
+}
+
+int PlayerBase::Damege(int aDamege, Color aColor, bool aHideGuage)
+{
+    return IsUnderFlash() ? 0 : CharacterObject::Damege(aDamege, aColor, aHideGuage);
 }
 
 void PlayerBase::DieCheckUpdate()

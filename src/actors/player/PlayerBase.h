@@ -22,6 +22,9 @@ public:
 
     // Works out the three maxima from the attributes, and fills HP, MP and stamina.
     void RefillGauges();
+    // A player whose controls a flash has taken away cannot be hurt: neither a blow nor a burn lands.
+    bool IsImmortal() const override;
+    int Damege(int aDamege, Color aColor, bool aHideGuage) override;
     void SetHP(int aHp) override;
     void SetMaxHP(int aMaxHp) override;
     void SetAddHP(int aHp) override;

@@ -66,7 +66,7 @@ int HandEquipControl::ResultEquipmentsHandAtk(bool aUIprint)
 
     const float lLuck = Random::Range(0.0F, 3.0F);
     const float lPower = m_Equip.GetHorizontalPower();
-    float lValue = (lPower + lPower / 10 * float(m_Equip.GetUpgradeLevel())) * (lScaling + 1);
+    float lValue = (lPower + UpgradeGain(lPower, m_Equip.GetUpgradeLevel())) * (lScaling + 1);
     lValue *= m_UsingObject->m_bChangeStance ? 1.1F : 1;
     lValue += aUIprint ? 0 : lLuck;
     lValue *= IsStatCondition() ? 1 : 0.1F;

@@ -9,6 +9,12 @@ namespace tumble {
 
 class Sprite;
 
+// What a smith's upgrades add to a weapon's forward power, a tenth of it for each level.
+inline float UpgradeGain(float aPower, int aLevel)
+{
+    return aPower / 10 * float(aLevel);
+}
+
 // An item: a row of the item table, which nobody changes, or somebody's own copy of one.
 // A new ItemBase is the blank that stands for an empty hand or slot.
 class ItemBase {

@@ -108,7 +108,12 @@ void CharStatusBase::SetStatusValueInfo()
     ShowText(lGrid.m_Result_Gender, CommonGameEngine::GetGenderText(lWho));
     ShowText(lGrid.m_Result_Level, ToText(lWho.GetLevel()));
     ShowText(lGrid.m_Result_Exp, Format("{0}/{1}", lWho.GetExp(), lWho.GetNextLevelExp()));
-    ShowAttribute(*lGrid.m_Result_HorizontalPower, lWho.GetStrength(), lWho.GetResultDataEquipments(1));
+    // The weapons' upgrades add to the forward power of every blow.
+    float lUpgrades = 0;
+    for (const std::shared_ptr<ItemBase>& lItem : lWho.m_Equipments) {
+        lUpgrades += WeaponUpgradeGain(*lItem);
+    }
+    ShowAttribute(*lGrid.m_Result_HorizontalPower, lWho.GetStrength(), lWho.GetResultDataEquipments(1) + lUpgrades);
     ShowAttribute(*lGrid.m_Result_VerticalPower, lWho.GetDexterity(), lWho.GetResultDataEquipments(2));
     ShowAttribute(*lGrid.m_Result_BackSpinPower, lWho.GetIntelligence(), lWho.GetResultDataEquipments(3));
     ShowAttribute(*lGrid.m_Result_BouncePower, lWho.GetBelief(), lWho.GetResultDataEquipments(4));

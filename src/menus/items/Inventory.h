@@ -16,6 +16,11 @@ enum class INVENTORY_MODE { NORMAL, SHOP, BLACK_SMITH };
 // The ore chosen at the smith's.
 enum class ENCHANT_MODE { NONE, UPGRADE, FLAME, THUNDER, NORMAL };
 
+// What a weapon's upgrade levels add to its forward power; nothing for anything else.
+float WeaponUpgradeGain(const ItemBase& aItem);
+// The item's name, with its upgrade level once it has one ("Sabre+2").
+std::string NameWithUpgrade(const ItemBase& aItem);
+
 // The item grid of the status screen, the shop and the smith: a cell for each row of a character's live item list,
 // a tooltip for the selected row, and three buttons of which the row and the mode decide which one shows.
 // Equipping acts at once. Selling, using and smithing only ask; the event mailbox does the work.

@@ -13,6 +13,17 @@
 
 namespace tumble {
 
+float WeaponUpgradeGain(const ItemBase& aItem)
+{
+    return aItem.m_eItemType == eITEM_TYPE::HAND ? UpgradeGain(aItem.m_nData1, aItem.m_nUpgradeLevel) : 0;
+}
+
+std::string NameWithUpgrade(const ItemBase& aItem)
+{
+    const std::string lName = aItem.GetCurrentLocalName();
+    return aItem.m_nUpgradeLevel > 0 ? Format("{0}+{1}", lName, aItem.m_nUpgradeLevel) : lName;
+}
+
 void Inventory::FindTooltipTexts()
 {
     const auto lFind = [this](std::string_view aPath) { return GetPart<UiText>(m_Tooltip->FindChild(aPath)); };
@@ -133,7 +144,7 @@ bool Inventory::SetStatInvenDesc()
     if (!lItem || lItem->m_eItemType == eITEM_TYPE::NOT_SET) {
         return false;
     }
-    ShowText(m_ToolTipItemName, lItem->GetCurrentLocalName());
+    ShowText(m_ToolTipItemName, NameWithUpgrade(*lItem));
     ShowText(m_Tooltip, "ItemDesc", lItem->GetCurrentLocalDesc());
 
     const std::tuple<Ref<UiText>, Ref<UiText>, float> lBonuses[] = {
@@ -145,6 +156,10 @@ bool Inventory::SetStatInvenDesc()
     for (const auto& [lCaption, lValue, lBonus] : lBonuses) {
         lCaption->GetEntity().SetActive(lItem->m_eItemType != eITEM_TYPE::ONCE_USING);
         lValue->SetText(ToText(lBonus));
+    }
+    // The blow takes the smith's levels on its forward power.
+    if (const float lGain = WeaponUpgradeGain(*lItem); lGain > 0) {
+        m_ToolTip_HorizontalPower->SetText(Format("{0}<color=cyan>+{1}</color>", lItem->m_nData1, lGain));
     }
     return true;
 }

@@ -77,7 +77,8 @@ void LibrarySlot::DoResurrection()
     const LibraryData& lRecord = *mLibraryData;
     const int lCost = ResurrectionCost(lRecord.mResultFame);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
-    const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(true));
+    // The station that comes back: a wicked life returns as a monster, whatever its fame.
+    const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(false));
     AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, CoinsText(lCost)),
               eEVENT::LIBRARY_RESURRECTION, {ToText(lRecord.mIndex), ToText(lCost)});
 }

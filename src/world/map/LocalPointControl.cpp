@@ -16,7 +16,8 @@ void LocalPointControl::Describe(TypeBuilder<LocalPointControl>& aType)
         .Field("m_LeftPoint", &LocalPointControl::m_LeftPoint)
         .Field("m_RightPoint", &LocalPointControl::m_RightPoint)
         .Field("m_LineRender", &LocalPointControl::m_LineRender)
-        .Field("m_ClosedCover", &LocalPointControl::m_ClosedCover);
+        .Field("m_ClosedCover", &LocalPointControl::m_ClosedCover)
+        .Field("m_bAlwaysOpen", &LocalPointControl::m_bAlwaysOpen);
 }
 
 void LocalPointControl::OnFirstFrame()
@@ -29,10 +30,10 @@ void LocalPointControl::OnFirstFrame()
 
     m_strSceneName = GetEntity().GetName();
     const std::optional<eWORLD_LOCAL> lPlace = ParseEnum<eWORLD_LOCAL>(m_strSceneName);
-    if (!lPlace) {
+    if (!lPlace && !m_bAlwaysOpen) {
         Fail("there is no place '" + m_strSceneName + "'");
     }
-    m_bCanMove = PlayerDataManager::Instance().IsWorldMapClear(*lPlace);
+    m_bCanMove = m_bAlwaysOpen || PlayerDataManager::Instance().IsWorldMapClear(*lPlace);
     if (m_ClosedCover) {
         m_ClosedCover->SetActive(!m_bCanMove);
     }

@@ -30,6 +30,8 @@ public:
     Ref<Entity> m_LaserHit;
     // Whether the place is open.
     bool m_bCanMove = false;
+    // A place that is open from the start and has no flag of its own in the slot, as the royal road.
+    bool m_bAlwaysOpen = false;
 
 private:
     void OnFirstFrame() override;

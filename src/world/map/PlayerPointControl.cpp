@@ -40,6 +40,17 @@ void LabelTravelButton(std::string_view aKey)
     }
 }
 
+// Says why a place that was chosen cannot be gone to. A new word takes the place of the last one.
+void TellWhyNotThere(std::string_view aKey)
+{
+    static Ref<Entity> sLastWord;
+    if (sLastWord) {
+        sLastWord->Destroy();
+    }
+    sLastWord = UiObjectUtility::Instance().OpenNoticeMessage(colors::kWhite, 26, ConstString(aKey), Vec2(0, -60),
+                                                              nullptr, {25, 100, 25}, eEVENT::NONE, {}, false);
+}
+
 Ref<LocalPointControl> MarkerUnderFinger(Vec2 aFinger)
 {
     const Rect lView = Camera::FindMain()->GetViewArea();
@@ -107,6 +118,8 @@ void PlayerPointControl::TouchAndMouseInputUpdate()
     LogManager::PushString("World Map Hit : " + lMarker->GetEntity().GetName());
     if (lMarker == mNowLocalPointControl || mNowLocalPointControl->IsContainDirPointList(lMarker->m_strSceneName)) {
         SetDestination(lMarker);
+    } else {
+        TellWhyNotThere("WorldMapNoRoad");
     }
 }
 
@@ -135,6 +148,8 @@ void PlayerPointControl::SetMovePoint(Ref<LocalPointControl> aPoint)
     if (aPoint && aPoint->m_bCanMove) {
         mSelectedLocalPointControl = aPoint;
         SetDestinationLine();
+    } else if (aPoint) {
+        TellWhyNotThere("WorldMapNotOpen");
     }
 }
 

@@ -94,6 +94,12 @@ bool FadeEventObject::Flash(eFADE_MODE aMode)
     return true;
 }
 
+bool FadeEventObject::IsFlashing() const
+{
+    using enum eFADE_MODE;
+    return m_fAlpha > 0 && (m_eFadeMode == CAMP_FIRE || m_eFadeMode == LEVEL_UP || m_eFadeMode == CRITICAL_ATTACK);
+}
+
 float FadeEventObject::BeginFade(eFADE_DIR aDirection)
 {
     m_nFadeDir = aDirection;

@@ -34,6 +34,8 @@ public:
     void AnyKeyFadeOutUpdate(std::string_view aMovingSceneName);
 
     bool IsFading() const { return m_eFadeState == eFADE_STATE::FADING; }
+    // Whether a flash (a camp lit, a level gained, a critical blow) is on the screen, and so keeps input off.
+    bool IsFlashing() const;
     bool IsFadeOutHold() const { return IsFading() && m_nFadeDir == eFADE_DIR::FADE_DIR_OUT; }
     bool IsReservedMoveEvent() const;
     eFADE_DIR GetFadeDir() const { return m_nFadeDir; }
