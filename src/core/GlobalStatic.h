@@ -40,8 +40,10 @@ public:
     static constexpr int CONST_SAVE_SLOT_COUNT_MAX = 3;
     static constexpr int CONST_EXP_RATE = 30;
     static constexpr int CONST_MAX_WEAPON_UPGRADE = 10;
-    // The most letters that any field taking a character's name accepts; a name read from a slot is cut to it.
-    static constexpr int MAX_NAME_LETTERS = 25;
+    // The most letters that any field taking a character's name accepts; a name read from a slot is cut to it. The
+    // longest name that the name table makes has as many, and every place that shows a name fits this many of the
+    // widest letters.
+    static constexpr int MAX_NAME_LETTERS = 18;
     static inline const Vec3 DEFAULT_GAME_GRAPHICS_SCALE{1, 1, 1};
     static inline const Vec3 CHARACTER_CREATE_SCENE_PLAYER_SCALE{9.5F, 2.5F, 2};
 

@@ -26,6 +26,7 @@ void ADbutton::OnFrame()
     const bool lIsReady = lRemaining <= 0;
     if (lIsReady) {
         lRemaining = 0;
+        mText->SetText(m_bShowsCaption ? ConstString("GetRandomItemButton") : "");
     } else {
         lRemaining -= Time::RealDelta();
         ShowCoolDown(lRemaining);
@@ -48,8 +49,7 @@ Routine ADbutton::DoColorUpdate()
     while (mMainIcon) {
         if (AdmobUtility::Instance().mADRemainSec <= 0) {
             mMainIcon->SetColor(mColor.at(lStep));
-            const bool lShowsCaption = lStep % 2 == 1 || lStep + 1 == mColor.size();
-            mText->SetText(lShowsCaption ? ConstString("GetRandomItemButton") : "");
+            m_bShowsCaption = lStep % 2 == 1 || lStep + 1 == mColor.size();
             lStep = (lStep + 1) % mColor.size();
         }
         co_await GameSeconds{0.5F};

@@ -20,6 +20,9 @@ private:
     void OnFrame() override;
     Routine DoColorUpdate() override;
     void ShowCoolDown(double aSeconds);
+
+    // Whether the blink is at its caption, which is shown in the language of the moment.
+    bool m_bShowsCaption = false;
 };
 
 } // namespace tumble

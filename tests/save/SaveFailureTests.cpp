@@ -79,7 +79,7 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
     Play(Format("see \"{0}\"", GetParam().told));
     Step("agree");
-    Play("expect top == Library\nexpect player.gold == 5100\nsee 5100");
+    Play("expect top == Library\nexpect player.gold == 5100\nsee 5,100");
 
     // Each save tries again, and the player has been told already.
     Play(

@@ -1,8 +1,12 @@
 #include "platform/base/Clock.h"
+#include "platform/objects/World.h"
+#include "platform/ui/UiText.h"
 #include "save/EncryptedPlayerPrefs.h"
+#include "services/ADbutton.h"
 #include "services/AdmobUtility.h"
 #include "support/FieldTest.h"
 #include "support/TablesTest.h"
+#include "ui/UiObjectUtility.h"
 
 namespace tumble {
 
@@ -37,6 +41,17 @@ TEST_F(Adverts, OneThatFailsToLoadSaysSoAndCanBeTriedAgain)
     // The first press only starts the new load.
     lAdverts.mRewardUnitID = lUnit;
     Play("tap ADbutton.OnADPlay\nframes 5\ntap ADbutton.OnADPlay\nuntil top == RandomizeItemPopup 400");
+}
+
+// Game time stands while the settings are open, and the blink with it; its caption changes language all the same.
+TEST_F(Adverts, TheOfferSpeaksTheLanguageJustChosen)
+{
+    const Ref<UiText> lCaption = World::FindAll<ADbutton>().at(0)->mText;
+    Play("see \"Free draw\" 120");
+    UiObjectUtility::Instance().OpenSettingPopup(false);
+    Play("await SettingPopup.OnLanguageUp\ntap SettingPopup.OnLanguageUp\nframes 2");
+    ASSERT_EQ(GetCurrentLanguage(), eSERVICE_LOCATIONS::KOR);
+    EXPECT_EQ(lCaption->GetText(), "공짜 뽑기");
 }
 
 } // namespace

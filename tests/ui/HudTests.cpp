@@ -1,8 +1,13 @@
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
+#include "core/ObjectSearch.h"
+#include "core/resources/DynamicBatchUtility.h"
 #include "data/ConstStringsManager.h"
 #include "platform/base/Strings.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteView.h"
 #include "platform/objects/World.h"
+#include "platform/text/WorldText.h"
 #include "platform/ui/UiInspection.h"
 #include "platform/ui/UiRect.h"
 #include "support/PlayTest.h"
@@ -179,6 +184,67 @@ TEST_F(HudTest, AnItemInTheFirstRowShowsItsButton)
     Launcher().SetUIshow(true);
     EXPECT_TRUE(Launcher().mChangeAppearanceButton->IsActiveSelf());
     EXPECT_FALSE(Launcher().mPerfectShockButton->IsActiveSelf());
+}
+
+// Texts that float up from one place never cover each other, whatever order and speed they come in.
+TEST_F(HudTest, FloatingTextsThatComeTogetherNeverOverlap)
+{
+    struct Text {
+        const char* words;
+        float scroll;
+        int afterFrames;
+    };
+    const std::vector<std::vector<Text>> lCases = {
+        {{"+36EXP", 0.2F, 0}, {"+32EXP", 0.2F, 0}},
+        {{"+36EXP", 0.2F, 0}, {"+36 coins", 0.5F, 0}},
+        {{"+36 coins", 0.5F, 0}, {"+36EXP", 0.2F, 0}, {"+32EXP", 0.2F, 0}},
+        {{"+36EXP", 0.2F, 0}, {"120", 1, 20}, {"7", 1, 5}},
+    };
+    const Vec3 lAt = Player().GetEntity().GetPosition() + Vec3(0, 1, 0);
+    for (const std::vector<Text>& lCase : lCases) {
+        SCOPED_TRACE(lCase.front().words + std::string(" first"));
+        Play("frames 120");
+        std::vector<Ref<Entity>> lShown;
+        for (const Text& lText : lCase) {
+            Play(Format("frames {0}", lText.afterFrames + 1));
+            lShown.push_back(DynamicBatchUtility::Instance().SpwanMiniInfoText(lText.words, lAt, colors::kWhite, false,
+                                                                               nullptr, lText.scroll));
+        }
+        for (int lFrame = 0; lFrame < 90; ++lFrame) {
+            Play("frames 1");
+            for (std::size_t i = 0; i < lShown.size(); ++i) {
+                for (std::size_t j = i + 1; j < lShown.size(); ++j) {
+                    const Rect lOne = lShown[i]->GetComponent<WorldText>()->GetBounds();
+                    const Rect lOther = lShown[j]->GetComponent<WorldText>()->GetBounds();
+                    ASSERT_FALSE(lOne.Overlaps(lOther))
+                        << lShown[i]->GetComponent<WorldText>()->text << " and "
+                        << lShown[j]->GetComponent<WorldText>()->text << " at frame " << lFrame;
+                }
+            }
+        }
+    }
+}
+
+// The pad has no key up, and the keyboard's climbs: every spot that the event button uses shows that button's talk
+// mark, or the trader's purse, never an arrow.
+TEST_F(HudTest, EverySpotThatTheEventButtonUsesShowsNoOtherKey)
+{
+    const std::string lTalk = Sprite::LoadAsset("Game/Scenery/Objects/TalkMark")->GetName();
+    const std::string lTrade = Sprite::LoadAsset("Game/Scenery/Objects/TradeMark")->GetName();
+    for (const std::string lField : {"MainGameScene", "LandOfResistance"}) {
+        Play(Format("scene {0}\nuntil scene == {0} 600\nuntil idle == true 600", lField));
+        int lCamps = 0;
+        for (const Ref<EventObject>& lSpot : World::FindAll<EventObject>(Search::All)) {
+            const Ref<SpriteView> lMark = GetPart<SpriteView>(lSpot->GetEntity().FindDescendant("Mark"));
+            if (lMark && lMark->sprite) {
+                SCOPED_TRACE(lSpot->GetEntity().GetName());
+                EXPECT_TRUE(lMark->sprite->GetName() == lTalk || lMark->sprite->GetName() == lTrade)
+                    << lMark->sprite->GetName();
+                lCamps += lSpot.As<WayPointCampObject>() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lCamps, 0) << lField << " has no camp with a mark";
+    }
 }
 
 TEST_F(HudTest, AGaugeDropsAtOnceAndItsTrailFollows)

@@ -18,6 +18,7 @@
 #include "save/PlayerDataManager.h"
 #include "world/objects/BoxObject.h"
 #include "world/objects/Treasure.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 namespace {
@@ -178,14 +179,13 @@ void BallObject::AddResult(ResultStringData aResult)
 void BallObject::GetContactRewards(const CharacterObject& aCharacterObject)
 {
     const int lFame = aCharacterObject.mFame;
-    const auto lFloat = [&](std::string_view aUnitKey, Color aColor, float aScrollSpeed) {
-        DynamicBatchUtility::Instance().SpwanMiniInfoText(GlobalStatic::GetAddText(lFame, ConstString(aUnitKey)),
-                                                          aCharacterObject.GetEntity().GetPosition(), aColor, false,
-                                                          nullptr, aScrollSpeed);
+    const auto lFloat = [&](std::string_view aText, Color aColor, float aScrollSpeed) {
+        DynamicBatchUtility::Instance().SpwanMiniInfoText(aText, aCharacterObject.GetEntity().GetPosition(), aColor,
+                                                          false, nullptr, aScrollSpeed);
     };
     mUsingObject->SetAddExp(lFame);
-    lFloat("exp", colors::kCyan, 0.2F);
-    lFloat("MoneyType", kGoldTextColor, 0.5F);
+    lFloat(GlobalStatic::GetAddText(lFame, ConstString("exp")), colors::kCyan, 0.2F);
+    lFloat("+" + CoinsText(lFame), kGoldTextColor, 0.5F);
     CommonObjectUtility::Instance().GetPlayerBase()->SetAddGold(lFame);
     FxManager::Instance().FxPlay(eFX_SOUND_CLIP::COIN_LOOT);
     PlayerDataManager::Instance().SaveGold();

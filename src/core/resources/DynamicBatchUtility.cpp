@@ -75,6 +75,7 @@ Ref<Entity> DynamicBatchUtility::SpwanMiniInfoText(std::string_view aText, Vec3 
     lText->size = kInfoTextSize;
     lText->color = aColor;
     lText->text = aText;
+    lControl->MakeRoom();
     return lObject;
 }
 

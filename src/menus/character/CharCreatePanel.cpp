@@ -144,6 +144,10 @@ std::string CharCreatePanel::GetTypedName() const
 void CharCreatePanel::StartGame()
 {
     const std::string lName = GetTypedName();
+    if (!IsDrawnWhole(lName)) {
+        TellPlayer(ConstString("NameLettersUndrawn"));
+        return;
+    }
     PlayerDataManager::Instance().SetName(lName);
     // The name and face chosen here are the ones the life begins with.
     PlayerDataManager::Instance().GetCurrentSaveData().mIsNewLife = false;

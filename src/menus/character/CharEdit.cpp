@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/NewCharacter.h"
 #include "world/rules/Prompts.h"
 
 namespace tumble {
@@ -44,7 +45,9 @@ void CharEdit::OnReflesh()
     UIBase::OnReflesh();
     ShowSlotLooks();
     if (const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase()) {
-        ShowText(m_NameText, Labelled("Name", lPlayer->GetName()));
+        if (m_NameText) {
+            ShowName(*m_NameText, lPlayer->GetName(), [](std::string_view aName) { return Labelled("Name", aName); });
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/UiControl.h"
 #include "ui/UiObjectUtility.h"
 #include "ui/dialogs/InputTextControlBase.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -101,7 +102,9 @@ void CharStatusBase::SetStatusValueInfo()
     }
     const Inventory& lGrid = *m_MainInventory;
     const CharacterObject& lWho = *lGrid.mUsingObject;
-    ShowText(lGrid.m_Result_Name, lWho.GetName());
+    if (lGrid.m_Result_Name) {
+        ShowName(*lGrid.m_Result_Name, lWho.GetName());
+    }
     ShowText(lGrid.m_Result_Gender, CommonGameEngine::GetGenderText(lWho));
     ShowText(lGrid.m_Result_Level, ToText(lWho.GetLevel()));
     ShowText(lGrid.m_Result_Exp, Format("{0}/{1}", lWho.GetExp(), lWho.GetNextLevelExp()));

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/UiControl.h"
 #include "platform/ui/controls/UiSlider.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -157,8 +158,7 @@ void Inventory::OnFrame()
 {
     const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
     if (mMyGoldValue && lPlayer) {
-        const std::string lUnit(Trim(ConstString("MoneyType")));
-        mMyGoldValue->SetText(ConstString("MineGold") + ToText(lPlayer->GetGold()) + " " + lUnit);
+        mMyGoldValue->SetText(ConstString("MineGold") + CoinsText(lPlayer->GetGold()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/UiObjectUtility.h"
 #include "world/rules/Prices.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -68,7 +69,7 @@ void Inventory::AskToSell(const ItemBase& aItem) const
         TellPlayer(ConstString("CannotSell"));
     } else {
         const std::string lQuestion =
-            Format(ConstString("DoYouWantSell"), aItem.GetCurrentLocalName(), SellingPrice(aItem.m_nPrice));
+            Format(ConstString("DoYouWantSell"), aItem.GetCurrentLocalName(), CoinsText(SellingPrice(aItem.m_nPrice)));
         AskPlayer(lQuestion, eEVENT::SHOP_MENU_SELL, {ToText(mSelectedSlotNumber)});
     }
 }

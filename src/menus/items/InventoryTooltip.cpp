@@ -9,6 +9,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "world/rules/Prices.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -166,7 +167,7 @@ bool Inventory::SetStatInvenDesc()
 void Inventory::SetSellingText()
 {
     if (const std::shared_ptr<ItemBase> lItem = GetSelectedItem()) {
-        const std::string lOffer = Format(ConstString("SellingTo"), SellingPrice(lItem->m_nPrice));
+        const std::string lOffer = Format(ConstString("SellingTo"), CoinsText(SellingPrice(lItem->m_nPrice)));
         ShowText(m_Tooltip, "ItemPrice", lItem->m_nPrice < 0 ? ConstString("Cannotsell2") : lOffer);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/objects/TypeBuilder.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -44,7 +45,7 @@ void NpcInventory::SetSelectedItemInfo()
 {
     if (const std::shared_ptr<ItemBase> lItem = GetSelectedItem()) {
         ShowOnlyButton(m_UsingItemA, "Buy");
-        ShowText(m_Tooltip, "ItemPrice", Format(ConstString("BuyingTo"), lItem->m_nPrice));
+        ShowText(m_Tooltip, "ItemPrice", Format(ConstString("BuyingTo"), CoinsText(lItem->m_nPrice)));
         ShowToolTip();
     }
 }
@@ -62,7 +63,7 @@ void NpcInventory::UsingItemA()
         TellPlayer(ConstString("NotEnoughMoney"));
     } else {
         const std::string lQuestion =
-            Format(ConstString("DoYouWantBuy"), lItem->GetCurrentLocalName(), lItem->m_nPrice);
+            Format(ConstString("DoYouWantBuy"), lItem->GetCurrentLocalName(), CoinsText(lItem->m_nPrice));
         AskPlayer(lQuestion, eEVENT::SHOP_MENU_BUY, {ToText(mSelectedSlotNumber)});
     }
     SetSelectedItemInfo();

@@ -18,6 +18,7 @@
 #include "world/events/EventUtility.h"
 #include "world/rules/Prices.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -78,7 +79,7 @@ void Library::OnReflesh()
     const std::size_t lReborn = CommonObjectUtility::Instance().mRealTimeSpwanObjectData.size();
     ShowText(mCountText, Format(ConstString("RecordCount"), lRecords.size(), CONST_MAX_COUNT));
     ShowText(mRebornCountText, Format(ConstString("RebornCount"), lReborn, CONST_REBORN_MAX_COUNT));
-    ShowText(mGoldText, ConstString("MineGold") + ToText(lSave.GetGold()) + ConstString("MoneyType"));
+    ShowText(mGoldText, ConstString("MineGold") + CoinsText(lSave.GetGold()));
 }
 
 void Library::Clear()
@@ -120,7 +121,7 @@ void Library::OnAllRemove()
     for (const std::shared_ptr<LibraryData>& lRecord : lRecords) {
         lReward = SaturatingAdd(lReward, DeleteReward(lRecord->mResultFame, lRecord->mCombo));
     }
-    AskPlayer(Format(ConstString("DoAllRemove"), lReward), eEVENT::LIBRARY_DELETE_ALL, {ToText(lReward)});
+    AskPlayer(Format(ConstString("DoAllRemove"), CoinsText(lReward)), eEVENT::LIBRARY_DELETE_ALL, {ToText(lReward)});
 }
 
 void Library::OnClose()

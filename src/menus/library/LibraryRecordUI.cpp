@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 #include "save/LibraryData.h"
 #include "ui/UiObjectUtility.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -31,10 +32,15 @@ void LibraryRecordUI::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
     mCharModelViewUI->SetCharInfo(
         {lRecord.mHairStyle, lRecord.mBreadStyle, lRecord.mHairColor, lRecord.mSkinColor, lRecord.mGender},
         lRecord.mEquipments);
-    mResultText->SetText(GetGenerateResultText());
+    ShowName(*mResultText, lRecord.mName, [this](std::string_view aName) { return ComposeResultText(aName); });
 }
 
 std::string LibraryRecordUI::GetGenerateResultText() const
+{
+    return ComposeResultText(mLibraryData->mName);
+}
+
+std::string LibraryRecordUI::ComposeResultText(std::string_view aName) const
 {
     const LibraryData& lRecord = *mLibraryData;
     const auto lLine = [](std::string_view aKey, const auto& aValue) {
@@ -42,7 +48,7 @@ std::string LibraryRecordUI::GetGenerateResultText() const
     };
     const std::string lTitle = ResultStringManager::Instance().GetTitleText(lRecord.mResultFame, lRecord.mResultMoral);
 
-    std::string lText = lLine("Namecolon", lRecord.mName);
+    std::string lText = lLine("Namecolon", aName);
     lText += Format(ConstString("Gendercolon"), CommonGameEngine::GetGenderText(lRecord.mGender) + "\n");
     lText += lLine("LibMoral", lRecord.mResultMoral);
     lText += lLine("LibFame", lRecord.mResultFame);

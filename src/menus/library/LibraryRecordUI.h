@@ -24,6 +24,10 @@ public:
     Ref<UiText> mResultText;
     Ref<CharModelViewUI> mCharModelViewUI;
     std::shared_ptr<LibraryData> mLibraryData;
+
+private:
+    // The numbers of the record, under that name.
+    std::string ComposeResultText(std::string_view aName) const;
 };
 
 } // namespace tumble

@@ -1,8 +1,8 @@
 #include "menus/library/LibrarySlot.h"
 
 #include "core/CommonObjectUtility.h"
+#include "core/GlobalStatic.h"
 #include "data/ConstStringsManager.h"
-#include "data/people/NameGeneratingUtility.h"
 #include "data/results/ResultStringManager.h"
 #include "menus/library/Library.h"
 #include "menus/library/LibraryRecordUI.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/UiText.h"
 #include "world/rules/Prices.h"
 #include "world/rules/Prompts.h"
+#include "world/rules/Purse.h"
 
 namespace tumble {
 
@@ -45,9 +46,8 @@ void LibrarySlot::Describe(TypeBuilder<LibrarySlot>& aType)
 void LibrarySlot::SetLibraryData(std::shared_ptr<LibraryData> aLibraryData)
 {
     mLibraryData = std::move(aLibraryData);
-    // Every name that the game makes fits whole; one from elsewhere may be longer.
-    mName->SetText(
-        VerticalText(mLibraryData->mName, std::size_t(NameGeneratingUtility::Instance().GetLongestFullNameLength())));
+    // Every name that the game makes or a player types fits whole.
+    mName->SetText(VerticalText(mLibraryData->mName, std::size_t(GlobalStatic::MAX_NAME_LETTERS)));
     if (!mBindings.empty()) {
         mCover->SetSprite(mBindings[std::size_t(mLibraryData->mIndex) % mBindings.size()]);
     }
@@ -64,7 +64,7 @@ void LibrarySlot::DoDelete()
     const int lReward = DeleteReward(lRecord.mResultFame, lRecord.mCombo);
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
     const std::string lQuestion = Format(ConstString("DeleteRecords"), lRecord.mName) + "\n" +
-                                  Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, lReward);
+                                  Format(ConstString("TheRecordsValue"), lFame, lRecord.mCombo, CoinsText(lReward));
     AskPlayer(lQuestion, eEVENT::LIBRARY_DELETE, {ToText(lRecord.mIndex), ToText(lReward)});
 }
 
@@ -79,8 +79,8 @@ void LibrarySlot::DoResurrection()
     const std::string lFame = ResultStringManager::Instance().GetFameText(lRecord.mResultFame);
     // The station that comes back: a wicked life returns as a monster, whatever its fame.
     const std::string lTitle = ConstString(lRecord.GetFameToTitleStringKey(false));
-    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, lCost), eEVENT::LIBRARY_RESURRECTION,
-              {ToText(lRecord.mIndex), ToText(lCost)});
+    AskPlayer(Format(ConstString("Resurrection"), lRecord.mName, lFame, lTitle, CoinsText(lCost)),
+              eEVENT::LIBRARY_RESURRECTION, {ToText(lRecord.mIndex), ToText(lCost)});
 }
 
 } // namespace tumble

@@ -27,7 +27,7 @@ void ItemLootingPopupBase::Describe(TypeBuilder<ItemLootingPopupBase>& aType)
 
 void ItemLootingPopupBase::SetupGoldPopup(int aGoldAmount)
 {
-    mDescription->SetText(Format(ConstString("GetGold"), aGoldAmount));
+    mDescription->SetText(Format(ConstString("GetGold"), CoinsText(aGoldAmount)));
     mItemImage->SetSprite(GraphicsUtility::Instance().GetGoldSprite());
     PayPlayer(aGoldAmount);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CommonGameEngine.h"
 #include "data/ConstStringsManager.h"
+#include "data/TextSetter.h"
 #include "data/skills/SkillData.h"
 #include "menus/MenuParts.h"
 #include "menus/skills/SkillSlotScript.h"
@@ -89,6 +90,27 @@ void SkillsTrainShop::OnReflesh()
     }
 }
 
+// The button says so when the chosen skill is known already, as the greyed cell does.
+void SkillsTrainShop::OnUpdate()
+{
+    SkillsInfo::OnUpdate();
+    const SkillBase* lChosen = GetChosenSkill();
+    const char* lKey = lChosen && IsKnown(*lChosen) ? "Trainer_Known" : "Trainer_Learn";
+    if (const Ref<TextSetter> lCaption = m_TrainSkill ? GetPart<TextSetter>(m_TrainSkill->FindChild("Text")) : nullptr;
+        lCaption && lCaption->m_strStringKey != lKey) {
+        lCaption->m_strStringKey = lKey;
+        lCaption->OnRefresh();
+    }
+}
+
+const SkillBase* SkillsTrainShop::GetChosenSkill() const
+{
+    if (m_nSelectedSlotNumber < 0 || m_nSelectedSlotNumber >= std::ssize(m_listLearnedShopSkillsData)) {
+        return nullptr;
+    }
+    return m_listLearnedShopSkillsData[m_nSelectedSlotNumber].get();
+}
+
 void SkillsTrainShop::OnExit()
 {
     UiObjectUtility::Instance().mCurrentSkillTrainerBase = nullptr;
@@ -97,10 +119,11 @@ void SkillsTrainShop::OnExit()
 
 void SkillsTrainShop::TrainSkill()
 {
-    if (m_nSelectedSlotNumber < 0 || m_nSelectedSlotNumber >= std::ssize(m_listLearnedShopSkillsData)) {
+    const SkillBase* lChosen = GetChosenSkill();
+    if (!lChosen) {
         return;
     }
-    const SkillBase& lSkill = *m_listLearnedShopSkillsData[m_nSelectedSlotNumber];
+    const SkillBase& lSkill = *lChosen;
     if (IsKnown(lSkill)) {
         TellPlayerPlainly(ConstString("Already_Skill_Desc"));
     } else {

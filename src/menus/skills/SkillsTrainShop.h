@@ -20,6 +20,7 @@ public:
     bool IsChoosable(const SkillSlotScript& aSlot) const override;
 
     void OnReflesh() override;
+    void OnUpdate() override;
     void OnExit() override;
     bool OnEnterButton() override;
     bool OnLeftHandButton() override { return OnEnterButton(); }
@@ -30,6 +31,10 @@ public:
     Ref<Entity> m_TeachersSlotContentLayer;
     Ref<Entity> m_TrainSkill;
     Ref<Entity> m_Close;
+
+private:
+    // The skill that the button would teach, if one is chosen.
+    const SkillBase* GetChosenSkill() const;
 };
 
 } // namespace tumble

@@ -40,6 +40,11 @@ void InputTextControlBase::CommandExcute()
 {
     // A name is one word however many blanks it holds, as the game's own names have one.
     const std::string lText = mInputText->GetText();
+    if (mReserveEvent == eEVENT::EDIT_NAME && !IsDrawnWhole(lText)) {
+        // The dialog stays, so that the name can be mended where it was typed.
+        mCaptionText->SetText(ConstString("NameLettersUndrawn"));
+        return;
+    }
     EventUtility::Instance().DoEvent(mReserveEvent,
                                      mReserveEvent == eEVENT::EDIT_NAME ? EventStrings{lText} : Split(lText, " ,"));
     OnClose();

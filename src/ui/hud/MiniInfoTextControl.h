@@ -13,6 +13,9 @@ public:
     static void Describe(TypeBuilder<MiniInfoTextControl>& aType);
 
     void OnObjectSpwan() override { m_fAlpha = kStartAlpha; }
+    // Rises above every text still shown that its new words would cover, so that texts that come at once do not
+    // overlap. Called once its words are set.
+    void MakeRoom();
 
     Ref<BaseObject> m_UsingBaseObject;
     // A caption is a message that its actor does not repeat until it has faded.
@@ -25,6 +28,11 @@ private:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+
+    // Where it is seen, or nothing once it has faded.
+    Rect GetShownBounds() const;
+    // The others that are seen.
+    std::vector<Rect> GetOthersShown() const;
 
     float m_fAlpha = kStartAlpha;
     float m_fDuration = 1;

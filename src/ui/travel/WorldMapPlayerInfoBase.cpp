@@ -7,6 +7,7 @@
 #include "platform/ui/UiText.h"
 #include "save/PlayerDataManager.h"
 #include "world/events/EventUtility.h"
+#include "world/rules/NewCharacter.h"
 
 namespace tumble {
 
@@ -33,10 +34,11 @@ void WorldMapPlayerInfoBase::Describe(TypeBuilder<WorldMapPlayerInfoBase>& aType
 void WorldMapPlayerInfoBase::DataInit()
 {
     const PlayerDataManager& lData = PlayerDataManager::Instance();
-    ShowLine(mGoldText, "Gold", lData.GetGold());
+    ShowLine(mGoldText, "Gold", ToText(lData.GetGold(), "#,##0"));
     ShowLine(mLevelText, "Level", lData.GetLevel());
     ShowLine(mExpText, "Exp", lData.GetExp());
-    ShowLine(mNameText, "Name", lData.GetName());
+    ShowName(*mNameText, lData.GetName(),
+             [](std::string_view aName) { return ConstString("Name") + " : " + std::string(aName); });
     ShowLine(mGenderText, "Gender", CommonGameEngine::GetGenderText(lData.GetGender()));
     ShowLine(mPlaceText, "Place", EventUtility::Instance().mLastLocalPointName);
 }

@@ -1,12 +1,16 @@
 #include "world/rules/NewCharacter.h"
 
+#include "core/GlobalStatic.h"
 #include "core/LogManager.h"
 #include "data/items/ItemTypes.h"
-#include "data/people/NameGeneratingUtility.h"
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/text/Fonts.h"
+#include "platform/ui/UiText.h"
 #include "platform/ui/controls/UiInputField.h"
 #include "save/PlayerDataManager.h"
+
+#include <algorithm>
 
 namespace tumble {
 
@@ -89,12 +93,28 @@ std::string CleanName(std::string_view aName)
     return std::string(Trim(Join(Split(aName, "+|<>[]"), "")));
 }
 
+bool IsDrawnWhole(std::string_view aName)
+{
+    return std::ranges::all_of(DecodeUtf8(aName), [](char32_t aCode) { return Fonts::Has(aCode); });
+}
+
+void ShowName(UiText& aText, std::string_view aName, const std::function<std::string(std::string_view)>& aCompose)
+{
+    aText.SetText(aCompose(aName));
+    std::u32string lKept = DecodeUtf8(aName);
+    while (aText.IsClipped() && !lKept.empty()) {
+        lKept.pop_back();
+        // Not "Kim …", but "Kim…".
+        while (!lKept.empty() && lKept.back() == U' ') {
+            lKept.pop_back();
+        }
+        aText.SetText(aCompose(EncodeUtf8(lKept + U'…')));
+    }
+}
+
 void FitNameField(UiInputField& aField)
 {
-    const int lLongest = NameGeneratingUtility::Instance().GetLongestFullNameLength();
-    if (aField.GetLimit() > 0 && aField.GetLimit() < lLongest) {
-        aField.SetLimit(lLongest);
-    }
+    aField.SetLimit(GlobalStatic::MAX_NAME_LETTERS);
 }
 
 } // namespace tumble

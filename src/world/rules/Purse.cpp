@@ -2,6 +2,8 @@
 
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
+#include "data/ConstStringsManager.h"
+#include "platform/base/Strings.h"
 #include "save/PlayerDataManager.h"
 
 namespace tumble {
@@ -20,6 +22,11 @@ void PayPlayer(int aGold)
         PlayerDataManager::Instance().SetAddGold(aGold);
     }
     PlayerDataManager::Instance().SaveGold();
+}
+
+std::string CoinsText(long long aCoins)
+{
+    return Format(ConstString(aCoins == 1 || aCoins == -1 ? "CoinsOne" : "CoinsMany"), ToText(aCoins, "#,##0"));
 }
 
 } // namespace tumble
