@@ -10,11 +10,8 @@ foreach(font NanumMyeongjoBold NanumBarunGothic NanumBarunGothicBold)
 endforeach()
 
 # The tool itself knows which files have changed.
-# Under the sanitizers the font and SVG libraries' own caches are not counted as leaks; the path is quoted, as the
-# sanitizers' options end at a blank.
 add_custom_target(baked ALL
-    COMMAND ${CMAKE_COMMAND} -E env "LSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/cmake/leaks.supp'"
-        $<TARGET_FILE:bake> --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
+    COMMAND $<TARGET_FILE:bake> --content ${PROJECT_SOURCE_DIR}/content --out ${share_dir}/baked
     COMMENT "Baking art and sound" VERBATIM)
 add_dependencies(tumbleborn baked)
 add_dependencies(playtest baked)

@@ -59,8 +59,7 @@ TEST(RefusalBox, TellsAFileInTheWayInThePlayersLanguage)
 TEST(RefusalBox, TellsADiskThatCanOnlyBeRead)
 {
     const MemoryDisk lDisk("1M");
-    // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(lDisk.IsMounted()) << MemoryDisk::kNeedsRoot;
+    ASSERT_TRUE(lDisk.IsMounted()) << lDisk.GetTrouble();
     lDisk.MakeReadOnly();
     const DataFolderError lRefusal = RefusalOf(lDisk.GetPath());
     EXPECT_EQ(lRefusal.GetCode(), EROFS);

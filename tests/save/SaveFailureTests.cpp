@@ -6,39 +6,37 @@
 #include "support/MemoryDisk.h"
 #include "support/PlayTest.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace tumble {
 namespace {
 
-// A memory disk of its own for the data folder, whose slot file can also be made unchangeable.
+// A memory disk of its own for the data folder, and another that the slot's file can be moved to, its name leading
+// there, and then made read-only: the slot may not be written, whoever runs the test, and the rest of the folder
+// may.
 class SlotDisk : public MemoryDisk {
 public:
-    SlotDisk() : MemoryDisk("1m") {}
-    SlotDisk(const SlotDisk&) = delete;
-    SlotDisk& operator=(const SlotDisk&) = delete;
-    ~SlotDisk() { SetImmutable(false); }
+    SlotDisk() : MemoryDisk("1m"), m_Elsewhere("1m") {}
 
-    // An unchangeable slot file cannot be replaced, not even by root.
-    void MakeSlotUnchangeable() const { SetImmutable(true); }
-    void MakeSlotChangeable() const { SetImmutable(false); }
+    void MakeSlotUnwritable() const
+    {
+        ASSERT_TRUE(m_Elsewhere.IsMounted()) << m_Elsewhere.GetTrouble();
+        const std::string lSlot = GetPath() + "/SaveData00.dat";
+        const std::string lMoved = m_Elsewhere.GetPath() + "/SaveData00.dat";
+        const std::string lLink = lSlot + ".link";
+        ASSERT_TRUE(std::filesystem::copy_file(lSlot, lMoved));
+        ASSERT_EQ(symlink(lMoved.c_str(), lLink.c_str()), 0) << std::strerror(errno);
+        ASSERT_EQ(rename(lLink.c_str(), lSlot.c_str()), 0) << std::strerror(errno);
+        m_Elsewhere.MakeReadOnly();
+    }
+    void MakeSlotWritable() const { m_Elsewhere.MakeWritable(); }
 
 private:
-    void SetImmutable(bool aImmutable) const
-    {
-        const int lFile = open((GetPath() + "/SaveData00.dat").c_str(), O_RDONLY);
-        int lFlags = 0;
-        if (lFile >= 0 && ioctl(lFile, FS_IOC_GETFLAGS, &lFlags) == 0) {
-            lFlags = aImmutable ? lFlags | FS_IMMUTABLE_FL : lFlags & ~FS_IMMUTABLE_FL;
-            ioctl(lFile, FS_IOC_SETFLAGS, &lFlags);
-        }
-        if (lFile >= 0) {
-            close(lFile);
-        }
-    }
+    MemoryDisk m_Elsewhere;
 };
 
 struct Cause {
@@ -72,8 +70,7 @@ protected:
 // player gained stays, and it is in the file once saving works again.
 TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWorksAgain)
 {
-    // Mounting a memory disk takes root, as CI has.
-    ASSERT_TRUE(IsMounted()) << MemoryDisk::kNeedsRoot;
+    ASSERT_TRUE(IsMounted()) << GetTrouble();
     Step("new-game");
     (this->*GetParam().put)();
     Play("gold 5000\ntap CommonButtonControl.OpenLibrary");
@@ -108,8 +105,8 @@ TEST_P(SaveFailure, KeepsWhatThePlayerGainedAndTellsWhenSavingStopsAndWhenItWork
 INSTANTIATE_TEST_SUITE_P(Causes, SaveFailure,
                          testing::Values(Cause{"AFullDisk", &MemoryDisk::Fill, &MemoryDisk::Empty, "en",
                                                "the disk is full", "The game saves again"},
-                                         Cause{"AnUnchangeableFile", &SlotDisk::MakeSlotUnchangeable,
-                                               &SlotDisk::MakeSlotChangeable, "ko", "쓰는 것이 허락되지 않습니다",
+                                         Cause{"ASlotThatMayNotBeWritten", &SlotDisk::MakeSlotUnwritable,
+                                               &SlotDisk::MakeSlotWritable, "ko", "쓰는 것이 허락되지 않습니다",
                                                "다시 저장됩니다"}),
                          [](const testing::TestParamInfo<Cause>& aInfo) { return std::string(aInfo.param.what); });
 
@@ -118,7 +115,7 @@ class FullDisk : protected MemoryDisk, public PlayTest, public testing::WithPara
 protected:
     FullDisk() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath(), .language = GetParam()}) {}
 
-    void SetUp() override { ASSERT_TRUE(IsMounted()) << kNeedsRoot; }
+    void SetUp() override { ASSERT_TRUE(IsMounted()) << GetTrouble(); }
 
     bool InKorean() const { return std::string_view(GetParam()) == "ko"; }
     const char* Say(const char* aEnglish, const char* aKorean) const { return InKorean() ? aKorean : aEnglish; }

@@ -7,7 +7,9 @@
 #include "save/SaveRepair.h"
 #include "support/BytesRead.h"
 #include "support/Growth.h"
+#include "support/MemoryDisk.h"
 #include "support/Mutation.h"
+#include "support/RunProgram.h"
 #include "support/TablesTest.h"
 #include "world/events/EventUtility.h"
 #include "world/rules/FailureNotice.h"
@@ -19,8 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -59,32 +59,14 @@ protected:
     // What a process with a memory disk of its own, filled up after the first save, found: 0 when all went well.
     static constexpr int kNoDisk = 100;
 
-    // Root mounts in a mount namespace of its own; anybody else first takes a user namespace, as its root.
-    static bool EnterMountsOfOurOwn()
-    {
-        if (unshare(CLONE_NEWNS) == 0) {
-            return true;
-        }
-        const uid_t lUser = getuid();
-        const gid_t lGroup = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-            return false;
-        }
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << lUser << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << lGroup << " 1";
-        return true;
-    }
-
     static int SaveOnAFullDisk()
     {
-        const std::string lDisk = Files::InDataDir("disk");
-        if (mkdir(lDisk.c_str(), 0700) != 0 || !EnterMountsOfOurOwn() ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tumbleborn", lDisk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        const MemoryDisk lDisk("64k", Files::InDataDir("disk"));
+        if (!lDisk.IsMounted()) {
+            std::fprintf(stderr, "%s\n", lDisk.GetTrouble().c_str());
             return kNoDisk;
         }
-        Device::Get().dataDir = lDisk;
+        Device::Get().dataDir = lDisk.GetPath();
         Slots().SetGold(5000);
         Slots().SavePlayData();
         if (!Slots().IsExistSaveData() || TakeErrors() != 0) {
@@ -138,10 +120,9 @@ protected:
         const std::string lIn = Files::InDataDir("in");
         const std::string lOut = Files::InDataDir("out");
         Files::Write(lIn, aInput);
-        EXPECT_EQ(
-            std::system(Format("openssl enc {0} -aes-128-ecb -a -A -K {1} -in '{2}' -out '{3}'", aMode, lKey, lIn, lOut)
-                            .c_str()),
-            0);
+        const Ran lRan =
+            RunProgram({"openssl", "enc", aMode, "-aes-128-ecb", "-a", "-A", "-K", lKey, "-in", lIn, "-out", lOut});
+        EXPECT_TRUE(lRan.Succeeded()) << lRan.said;
         return Files::Read(lOut).value_or("");
     }
 };
@@ -493,7 +474,7 @@ TEST_F(SaveFile, ADiskWithNoRoomLeftKeepsTheOldSlot)
     int lStatus = 0;
     waitpid(lChild, &lStatus, 0);
     ASSERT_TRUE(WIFEXITED(lStatus));
-    EXPECT_NE(WEXITSTATUS(lStatus), kNoDisk) << "no memory disk could be mounted, not even in a user namespace";
+    EXPECT_NE(WEXITSTATUS(lStatus), kNoDisk) << "no memory disk could be mounted, for the reason told above";
     EXPECT_EQ(WEXITSTATUS(lStatus), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/storage/TemporaryFolder.h"
 #include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
+#include "support/RunProgram.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -85,10 +86,8 @@ protected:
         const TemporaryFolder lScripts;
         const std::string lScript = lScripts.GetPath() + "/second.play";
         Files::Write(lScript, Format(kSecondCopy, TUMBLEBORN_TESTS_DIR));
-        EXPECT_EQ(std::system(
-                      Format("'{0}' --data-dir '{1}' '{2}' >/dev/null", PLAYTEST_PROGRAM, m_Game.GetDataDir(), lScript)
-                          .c_str()),
-                  0);
+        const Ran lRan = RunProgram({PLAYTEST_PROGRAM, "--data-dir", m_Game.GetDataDir(), lScript});
+        EXPECT_TRUE(lRan.Succeeded()) << lRan.said;
     }
 };
 

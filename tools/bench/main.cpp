@@ -8,13 +8,19 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -52,17 +58,40 @@ int PlayInWindow(long long aSince, int aLives)
 std::map<std::string, double> RunInWindow(int aLives)
 {
     const long long lSince = MonotonicNanoseconds();
-    const std::string lCommand = fmt::format("exec {0} --window-child {1} --lives {2}",
-                                             std::string(realpath("/proc/self/exe", nullptr)), lSince, aLives);
-    FILE* lChild = popen(lCommand.c_str(), "r");
-    if (!lChild) {
-        Fail("the game cannot be started");
+    // This program again, started with its arguments as they stand, whatever letters its path holds.
+    std::string lArguments[] = {"/proc/self/exe", "--window-child", std::to_string(lSince), "--lives",
+                                std::to_string(aLives)};
+    std::vector<char*> lPointers;
+    for (std::string& lArgument : lArguments) {
+        lPointers.push_back(lArgument.data());
+    }
+    lPointers.push_back(nullptr);
+    int lPipe[2];
+    posix_spawn_file_actions_t lActions;
+    pid_t lChild = 0;
+    if (pipe2(lPipe, O_CLOEXEC) != 0) {
+        Fail("the game cannot be started: there is no pipe to it");
+    }
+    posix_spawn_file_actions_init(&lActions);
+    posix_spawn_file_actions_adddup2(&lActions, lPipe[1], STDOUT_FILENO);
+    const int lError = posix_spawn(&lChild, lPointers[0], &lActions, nullptr, lPointers.data(), environ);
+    posix_spawn_file_actions_destroy(&lActions);
+    close(lPipe[1]);
+    if (lError != 0) {
+        Fail(fmt::format("the game cannot be started: {0}", std::strerror(lError)));
     }
     std::string lAnswer;
-    for (char lBuffer[256]; std::fgets(lBuffer, sizeof lBuffer, lChild);) {
-        lAnswer += lBuffer;
+    char lBuffer[256];
+    for (ssize_t lRead; (lRead = read(lPipe[0], lBuffer, sizeof lBuffer)) != 0;) {
+        if (lRead > 0) {
+            lAnswer.append(lBuffer, size_t(lRead));
+        } else if (errno != EINTR) {
+            break;
+        }
     }
-    if (pclose(lChild) != 0) {
+    close(lPipe[0]);
+    int lStatus = 0;
+    if (waitpid(lChild, &lStatus, 0) != lChild || !WIFEXITED(lStatus) || WEXITSTATUS(lStatus) != 0) {
         Fail("the game in a window failed");
     }
     std::map<std::string, double> lValues;

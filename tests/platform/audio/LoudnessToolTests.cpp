@@ -1,16 +1,15 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "support/RunProgram.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tumble {
@@ -63,18 +62,15 @@ std::string WithDataFirst(const std::string& aWave)
     return aWave.substr(0, 12) + aWave.substr(36) + aWave.substr(12, 24);
 }
 
-// Runs the real meter on a file of the folder. Answers what it printed, and "failed" after it if it failed; one that
-// does not end is stopped after a minute, which counts as a failure too.
-std::string MeasureFile(const std::string& aFile, const std::string& aFolder)
+// Runs the real meter on a file. Answers what it printed, and "failed" after it if it failed; one that does not end
+// is stopped after a minute, which counts as a failure too.
+std::string MeasureFile(const std::string& aFile)
 {
-    const std::string lLog = aFolder + "/meter.log";
-    const std::string lCommand = Format("timeout 60 '{0}' '{1}' >'{2}' 2>&1", LOUDNESS_PROGRAM, aFile, lLog);
-    const int lStatus = std::system(lCommand.c_str());
-    std::string lSaid = Files::Read(lLog).value_or("");
-    if (WIFEXITED(lStatus) && WEXITSTATUS(lStatus) == 124) {
-        return lSaid + "never ended";
+    const Ran lRan = RunProgram({"timeout", "60", LOUDNESS_PROGRAM, aFile});
+    if (lRan.ExitCode() == 124) {
+        return lRan.said + "never ended";
     }
-    return lSaid + (lStatus != 0 ? "failed" : "");
+    return lRan.said + (lRan.Succeeded() ? "" : "failed");
 }
 
 std::string Measure(std::string_view aBytes)
@@ -82,7 +78,7 @@ std::string Measure(std::string_view aBytes)
     const TemporaryFolder lFolder;
     const std::string lFile = lFolder.GetPath() + "/heard.wav";
     Files::Write(lFile, aBytes);
-    return MeasureFile(lFile, lFolder.GetPath());
+    return MeasureFile(lFile);
 }
 
 TEST(LoudnessTool, MeasuresAWaveDownToAHundredFramesASecond)
@@ -129,7 +125,7 @@ TEST(LoudnessTool, ReadsOnlyAFileAndOnlyUpToALimit)
         {lLarge, "large.wav holds more than 536870912 bytes"},
     };
     for (const auto& [lFile, lSentence] : lCases) {
-        EXPECT_THAT(MeasureFile(lFile, lFolder.GetPath()), AllOf(HasSubstr(lSentence), HasSubstr("failed"))) << lFile;
+        EXPECT_THAT(MeasureFile(lFile), AllOf(HasSubstr(lSentence), HasSubstr("failed"))) << lFile;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "support/RunProgram.h"
 
 #include <gmock/gmock.h>
 
@@ -17,10 +18,8 @@ protected:
     // Answers what the tool printed, and "failed" after it if it did.
     std::string Bake() const
     {
-        const std::string lCommand =
-            Format("'{0}' --content '{1}' --out '{1}/out' >'{1}/log' 2>&1", BAKE_PROGRAM, m_Folder.GetPath());
-        const bool lFailed = std::system(lCommand.c_str()) != 0;
-        return Files::Read(PathOf("log")).value_or("") + (lFailed ? "failed" : "");
+        const Ran lRan = RunProgram({BAKE_PROGRAM, "--content", m_Folder.GetPath(), "--out", PathOf("out")});
+        return lRan.said + (lRan.Succeeded() ? "" : "failed");
     }
 
 private:

@@ -109,7 +109,7 @@ TEST_F(Storage, PreferencesOfAnotherShapeAreSetAsideAndBegunAnew)
 TEST_F(Storage, ADamagedFileThatCannotBeSetAsideIsToldAsDamaged)
 {
     const MemoryDisk lDisk("256k", Files::InDataDir("disk"));
-    ASSERT_TRUE(lDisk.IsMounted()) << MemoryDisk::kNeedsRoot;
+    ASSERT_TRUE(lDisk.IsMounted()) << lDisk.GetTrouble();
     Device::Get().dataDir = lDisk.GetPath();
     Files::Write(PreferencesFile(), std::string(500, 'x'));
     lDisk.MakeReadOnly();
@@ -229,7 +229,7 @@ TEST_F(Storage, PreferencesThatCannotBeKeptAreTriedAgainAtEveryChange)
           {"a read-only disk", &MemoryDisk::MakeReadOnly, &MemoryDisk::MakeWritable, Cause::NotAllowed}}) {
         SCOPED_TRACE(lWhat);
         const MemoryDisk lDisk("256k", Files::InDataDir(lWhat));
-        ASSERT_TRUE(lDisk.IsMounted()) << MemoryDisk::kNeedsRoot;
+        ASSERT_TRUE(lDisk.IsMounted()) << lDisk.GetTrouble();
         Device::Get().dataDir = Files::InDataDir(lWhat);
         Restart();
         Preferences::SetInt("before", 1);
