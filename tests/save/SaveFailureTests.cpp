@@ -247,6 +247,75 @@ TEST_P(FullDisk, AWordThatNoLongerHoldsWhenItsTurnComesIsNotShown)
     Play("await TitleControl.GAME_START\nuntil idle == true\nframes 30\nexpect screens.length == 1");
 }
 
+// A game ahead of its file, with room again, ended at each frame of a scene coming in: whatever the frame, and
+// whether the window's close or the end of the program ends it, the file holds the whole character. A player that
+// has not yet taken in the slot has nothing of it to give.
+class EndAsAScene : protected MemoryDisk, public PlayTest {
+protected:
+    EndAsAScene() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath()}) {}
+
+    void SetUp() override { ASSERT_TRUE(IsMounted()) << kNeedsRoot; }
+
+    // A save fails, and the disk has room again.
+    void AheadOfTheFile()
+    {
+        Fill();
+        PlayerDataManager::Instance().SavePlayData();
+        Log::ResetErrors();
+        Empty();
+    }
+
+    static SaveData InFile()
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
+    }
+
+    // What the slot holds of the character is what it held before.
+    static void ExpectWhole(const SaveData& aSaved, const SaveData& aWhole, const std::string& aWhen)
+    {
+        EXPECT_EQ(aSaved.mObjectData.mName, aWhole.mObjectData.mName) << aWhen;
+        EXPECT_EQ(aSaved.mObjectData.mGold, aWhole.mObjectData.mGold) << aWhen;
+        EXPECT_EQ(aSaved.mObjectData.mLevel, aWhole.mObjectData.mLevel) << aWhen;
+        EXPECT_EQ(aSaved.mListPlayerHavingItemIndex, aWhole.mListPlayerHavingItemIndex) << aWhen;
+        EXPECT_EQ(aSaved.mEquipmentItemIndexData, aWhole.mEquipmentItemIndexData) << aWhen;
+        EXPECT_EQ(aSaved.mListPlayerHavingSkillIndex, aWhole.mListPlayerHavingSkillIndex) << aWhen;
+        EXPECT_EQ(aSaved.mListLibraryData.size(), aWhole.mListLibraryData.size()) << aWhen;
+    }
+};
+
+TEST_F(EndAsAScene, LeavesTheWholeCharacterInTheSlotAtEveryFrame)
+{
+    Step("new-game");
+    Play("gold 5000\ntap CommonButtonControl.OpenLibrary\nuntil top == Library\ntap Library.OnClose\nuntil "
+         "screens.length == 0 60");
+    const SaveData lWhole = PlayerDataManager::Instance().GetCurrentSaveData();
+    ASSERT_EQ(lWhole.mObjectData.mGold, 5100);
+    // The slot is read with the tables of the game loaded, at the title.
+    Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+    for (const std::string_view lScene : {"MainGameScene", "WorldMapScene", "TitleScene"}) {
+        bool lIn = false;
+        for (int lFrame = 0; !lIn && !HasFailure(); ++lFrame) {
+            if (lScene == "TitleScene") {
+                Play("scene MainGameScene\nuntil idle == true");
+            }
+            AheadOfTheFile();
+            Play(Format("scene {0}\nframes {1}", lScene, lFrame));
+            lIn = Play("state idle")["state"].AsFlag() && Play("state scene")["state"].AsText() == lScene;
+            const std::string lWhen = Format("at frame {0} of {1} coming in", lFrame, lScene);
+            Play("close\nexpect quit == true");
+            ExpectWhole(InFile(), lWhole, "the window's close " + lWhen);
+
+            // A save at the same frame takes nothing from a player that has not read the slot, and a signal, or
+            // any end of the program, saves once more.
+            AheadOfTheFile();
+            ExpectWhole(PlayerDataManager::Instance().GetCurrentSaveData(), lWhole, "a save " + lWhen);
+            Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+            ExpectWhole(InFile(), lWhole, "the end of the program " + lWhen);
+        }
+    }
+    Log::ResetErrors();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FullDisk, testing::Values("en", "ko"),
                          [](const testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
