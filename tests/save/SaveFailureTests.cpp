@@ -316,6 +316,80 @@ TEST_F(EndAsAScene, LeavesTheWholeCharacterInTheSlotAtEveryFrame)
     Log::ResetErrors();
 }
 
+// A game in each of two slots, the first ahead of its file, and the second loaded from the slot screen over it: the
+// first is kept in memory and saved, and what is in play goes only into the slot it came from.
+class TwoSlots : protected MemoryDisk, public PlayTest {
+protected:
+    TwoSlots() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath()}) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(IsMounted()) << kNeedsRoot;
+        Step("new-game");
+        Step("reload");
+        Play("open DataLoadMenu\nawait Slot1\ntap Slot1\ntap DataLoadMenu.DoDataLoad");
+        Step("agree");
+        for (int i = 0; i < 6; ++i) {
+            Step("read-box");
+        }
+        Play("until scene == MainGameScene\nuntil idle == true");
+        Step("reload");
+        Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nawait Right");
+        m_strSecondName = InFile(1).mObjectData.mName;
+        // The first slot's gold, which no save can keep for now.
+        Fill();
+        Play("gold 5000\ntap CommonButtonControl.OpenLibrary\nsee \"the disk is full\"");
+        Step("agree");
+        Play("tap Library.OnClose\nuntil screens.length == 0 60");
+        ASSERT_EQ(InFile(0).mObjectData.mGold, 100);
+    }
+
+    void LoadTheSecond()
+    {
+        Play("open DataLoadMenu\nawait Slot1\ntap Slot1\ntap DataLoadMenu.DoDataLoad");
+        Step("agree");
+        Play("until scene == MainGameScene\nuntil idle == true");
+    }
+
+    static SaveData InFile(int aSlot)
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(aSlot));
+    }
+
+    void ExpectBothKept() const
+    {
+        EXPECT_EQ(InFile(0).mObjectData.mGold, 5100);
+        EXPECT_EQ(InFile(1).mObjectData.mGold, 100);
+        EXPECT_EQ(InFile(1).mObjectData.mName, m_strSecondName);
+        EXPECT_NE(InFile(0).mObjectData.mName, m_strSecondName);
+    }
+
+    std::string m_strSecondName;
+};
+
+// With room again, the first save of the second slot saves the first as well, and only then says so.
+TEST_F(TwoSlots, TheFirstSaveThatWorksSavesEverySlotAheadOfItsFile)
+{
+    Empty();
+    LoadTheSecond();
+    Play("see \"The game saves again\" 300");
+    Step("agree");
+    EXPECT_FALSE(PlayerDataManager::Instance().IsAnySlotAheadOfFile());
+    ExpectBothKept();
+    Log::ResetErrors();
+}
+
+// While the disk stays full, the end of the game saves both slots once there is room.
+TEST_F(TwoSlots, QuittingSavesEverySlotAheadOfItsFile)
+{
+    LoadTheSecond();
+    EXPECT_EQ(InFile(0).mObjectData.mGold, 100);
+    Empty();
+    Log::ResetErrors();
+    Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+    ExpectBothKept();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FullDisk, testing::Values("en", "ko"),
                          [](const testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
