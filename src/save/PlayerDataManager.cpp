@@ -276,6 +276,16 @@ bool PlayerDataManager::IsAnySlotAheadOfFile() const
     return std::ranges::find(m_bAheadOfFile, true) != m_bAheadOfFile.end();
 }
 
+bool PlayerDataManager::WasAnySlotAheadSaved() const
+{
+    for (int lSlot = 0; lSlot < MAX_SAVE_SLOT_COUNT; ++lSlot) {
+        if (m_bAheadOfFile.at(lSlot) && Files::Exists(GetPath(lSlot))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each slot is made current while it is written, and what is in play goes only into the slot it came from.
 void PlayerDataManager::SaveSlotsAhead(bool aTakeInPlay)
 {

@@ -165,6 +165,8 @@ public:
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
     // The same, for any of the slots.
     bool IsAnySlotAheadOfFile() const;
+    // Whether a slot that is ahead of its file has a file at all: a game that was never saved has none.
+    bool WasAnySlotAheadSaved() const;
     // The slot that the library, the reborn and the last place were last loaded from.
     int GetSlotOfRecords() const { return m_nSlotOfRecords; }
     // Whether there is a game to go on with: in the file, or in memory ahead of it.

@@ -229,7 +229,26 @@ TEST_P(FullDisk, AFirstStartOnAFullDiskIsToldAtItsFirstSaveAndTheWordOutlastsThe
     EXPECT_FALSE(Files::Exists(PlayerDataManager::GetPath(0)));
     Play("scene TitleScene\nawait TitleControl.GAME_START\nuntil idle == true");
     Play(Format("see {0} 1", Say("Continue", "\"이어 하기\"")));
+    // The question before quitting does not speak of a last save that never was.
+    Play(Format("close\nsee \"{0}\" 30\nunclipped", Say("It has never been saved", "한 번도 저장되지 않았습니다")));
     Empty();
+    Log::ResetErrors();
+}
+
+// The window closed while a scene fades out, and the save fails: the question comes once the next scene is in, and
+// stays; and where the disk has room by then, the game quits.
+TEST_P(FullDisk, AClosingWhileTheSceneChangesIsAskedOnceTheNextIsIn)
+{
+    GainInVain();
+    Play("scene TitleScene\nclose\nuntil scene == TitleScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 120\nframes 120", Say("since it was last saved", "마지막으로 저장된 뒤에")));
+    Play(Format("see \"{0}\" 1\nexpect quit == false\nkey enter\nuntil screens.length == 1 60",
+                Say("Go Back", "돌아가기")));
+
+    Play("scene MainGameScene\nclose\nframes 1");
+    Empty();
+    Play("until quit == true 600");
+    EXPECT_EQ(GoldInFile(), 5100);
     Log::ResetErrors();
 }
 
