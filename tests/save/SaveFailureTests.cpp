@@ -235,6 +235,36 @@ TEST_P(FullDisk, AFirstStartOnAFullDiskIsToldAtItsFirstSaveAndTheWordOutlastsThe
     Log::ResetErrors();
 }
 
+// A later start on a disk that filled up meanwhile: the settings that the logo stores cannot be kept, and nothing is
+// lost by that; the word comes with the first save that fails, once, and for both.
+TEST_P(FullDisk, ALaterStartOnAFullDiskIsToldAtItsFirstSaveThatFails)
+{
+    Step("new-game");
+    Fill();
+    Log::ResetErrors();
+    Play("restart\nawait TitleControl.GAME_START\nuntil idle == true\nframes 60\nexpect top == TitleControl");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 300", Say("nor your settings kept", "설정도 지킬 수 없습니다")));
+    Step("agree");
+    Play("frames 300\nexpect screens.length == 0");
+    Empty();
+    Log::ResetErrors();
+}
+
+// The same start, where the player changes a setting that cannot be kept: that is told at once.
+TEST_P(FullDisk, ALaterStartOnAFullDiskTellsAChangedSettingAtOnce)
+{
+    Step("new-game");
+    Fill();
+    Log::ResetErrors();
+    Play("restart\nawait TitleControl.GAME_START\nuntil idle == true");
+    Play("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnLanguageUp\nslide m_BGMSlider 0.2");
+    Play(Format("see \"{0}\" 300", Say("nor your settings kept", "설정도 지킬 수 없습니다")));
+    Step("agree");
+    Empty();
+    Log::ResetErrors();
+}
+
 // The window closed while a scene fades out, and the save fails: the question comes once the next scene is in, and
 // stays; and where the disk has room by then, the game quits.
 TEST_P(FullDisk, AClosingWhileTheSceneChangesIsAskedOnceTheNextIsIn)
