@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/objects/World.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "save/PlayerDataManager.h"
@@ -341,24 +342,24 @@ TEST_F(EndAsAScene, LeavesTheWholeCharacterInTheSlotAtEveryFrame)
     ASSERT_EQ(lWhole.mObjectData.mGold, 5100);
     // The slot is read with the tables of the game loaded, at the title.
     Play("restart\nuntil scene == TitleScene\nuntil idle == true");
-    for (const std::string_view lScene : {"MainGameScene", "WorldMapScene", "TitleScene"}) {
-        bool lIn = false;
-        for (int lFrame = 0; !lIn && !HasFailure(); ++lFrame) {
-            if (lScene == "TitleScene") {
-                Play("scene MainGameScene\nuntil idle == true");
-            }
+    // Round and round, each scene from the one before: the road from the title, the map from the road, the title
+    // from the map; each time a frame later, until each is in.
+    bool lAllIn = false;
+    for (int lFrame = 0; !lAllIn && !HasFailure(); ++lFrame) {
+        lAllIn = true;
+        for (const std::string_view lScene : {"MainGameScene", "WorldMapScene", "TitleScene"}) {
             AheadOfTheFile();
             Play(Format("scene {0}\nframes {1}", lScene, lFrame));
-            lIn = Play("state idle")["state"].AsFlag() && Play("state scene")["state"].AsText() == lScene;
+            lAllIn = lAllIn && Play("state idle")["state"].AsFlag() && Play("state scene")["state"].AsText() == lScene;
             const std::string lWhen = Format("at frame {0} of {1} coming in", lFrame, lScene);
             Play("close\nexpect quit == true");
             ExpectWhole(InFile(), lWhole, "the window's close " + lWhen);
 
-            // A save at the same frame takes nothing from a player that has not read the slot, and a signal, or
-            // any end of the program, saves once more.
+            // A save at the same frame takes nothing from a player that has not read the slot; and the quit hooks,
+            // which a signal, a lost display or any other end runs, save once more.
             AheadOfTheFile();
             ExpectWhole(PlayerDataManager::Instance().GetCurrentSaveData(), lWhole, "a save " + lWhen);
-            Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+            World::Get().Quit();
             ExpectWhole(InFile(), lWhole, "the end of the program " + lWhen);
         }
     }
