@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <glm/common.hpp>
 #include <link.h>
