@@ -1,5 +1,6 @@
 #include "save/PlayerDataManager.h"
 
+#include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "core/LogManager.h"
 #include "data/ConstStringsManager.h"
@@ -162,10 +163,37 @@ void PlayerDataManager::SetDefaultStats()
     lStats.mBreadStyle = -1;
 }
 
+Ref<PlayerBase> PlayerDataManager::GetPlayerOfSlot() const
+{
+    const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
+    return lPlayer && lPlayer == m_SlotReader && m_nSlotOfReader == mCurrentSlotNumber ? lPlayer : nullptr;
+}
+
+void PlayerDataManager::TakenInBy(Ref<PlayerBase> aPlayer)
+{
+    m_SlotReader = aPlayer;
+    m_nSlotOfReader = mCurrentSlotNumber;
+}
+
+// The library and the reborn in hand are those of the slot they were last read from; another slot keeps its own.
+void PlayerDataManager::TakeInPlay()
+{
+    SaveData& lSlot = GetCurrentSaveData();
+    if (m_nSlotOfRecords == mCurrentSlotNumber) {
+        lSlot.SetInGameSaveData(GetPlayerOfSlot());
+        return;
+    }
+    LibraryList lLibrary = std::move(lSlot.mListLibraryData);
+    LibraryList lReborn = std::move(lSlot.mRealTimeSpwanObjectData);
+    lSlot.SetInGameSaveData(GetPlayerOfSlot());
+    lSlot.mListLibraryData = std::move(lLibrary);
+    lSlot.mRealTimeSpwanObjectData = std::move(lReborn);
+}
+
 void PlayerDataManager::SavePlayData()
 {
     SaveTold([this] {
-        GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
+        TakeInPlay();
         // The opening tale saves like any talk. Leaving it early must not leave a game to continue with nobody in it.
         if (HoldsCharacter(GetCurrentSaveData())) {
             SaveTargetFile();
@@ -175,6 +203,12 @@ void PlayerDataManager::SavePlayData()
 
 void PlayerDataManager::InGamePlayDataSaveWithDefaultGame(const EquipmentNumbers& aEquipments)
 {
+    // A new character begins with the records of its own slot in hand, not those of a slot played before.
+    if (m_nSlotOfRecords != mCurrentSlotNumber) {
+        LoadLibraryData();
+        LoadSpwanData();
+        m_nSlotOfRecords = mCurrentSlotNumber;
+    }
     SaveTold([&] {
         GetCurrentSaveData().SetInGameSaveDataDefault(aEquipments);
         SaveTargetFile();
@@ -189,6 +223,8 @@ void PlayerDataManager::SaveTold(const std::function<void()>& aSave)
         const int lWrites = m_nWrites;
         aSave();
         if (m_nWrites != lWrites && m_SaveNotice.IsFailing()) {
+            // The other slots that waited on the same disk come along, and it works again once they are all saved.
+            SaveSlotsAhead(false);
             m_SaveNotice.Worked();
             Preferences::Refresh();
         }
@@ -204,12 +240,12 @@ void PlayerDataManager::SaveTold(const std::function<void()>& aSave)
 // The word may have been told for the settings alone, which found the disk full before any save did.
 bool PlayerDataManager::IsStillFailingToSave()
 {
-    if (IsAheadOfFile()) {
-        SaveTold([this] { SaveTargetFile(); });
+    if (IsAnySlotAheadOfFile()) {
+        SaveTold([this] { SaveSlotsAhead(false); });
     } else if (Preferences::GetTrouble()) {
         Preferences::Refresh();
     }
-    if (!IsAheadOfFile() && !Preferences::GetTrouble()) {
+    if (!IsAnySlotAheadOfFile() && !Preferences::GetTrouble()) {
         m_SaveNotice.Worked();
     }
     return m_SaveNotice.IsFailing();
@@ -223,18 +259,53 @@ std::string_view PlayerDataManager::SaveBeforeQuit()
                                          .worksAgain = {},
                                          .tooLarge = "Quit_TooLarge",
                                          .otherCopy = "Quit_OtherCopy"}};
-    if (!IsAheadOfFile()) {
+    if (!IsAnySlotAheadOfFile()) {
         return {};
     }
     try {
-        GetCurrentSaveData().SetInGameSaveData(CommonObjectUtility::Instance().GetPlayerBase());
-        SaveTargetFile();
+        SaveSlotsAhead(true);
         LogManager::PushString("SAVE SUCCESS.", eLogType::Special);
         return {};
     } catch (const std::exception& lError) {
         ReportError("saving the game before quitting", lError);
         return kReasons.GetReasonKey(lError);
     }
+}
+
+bool PlayerDataManager::IsAnySlotAheadOfFile() const
+{
+    return std::ranges::find(m_bAheadOfFile, true) != m_bAheadOfFile.end();
+}
+
+bool PlayerDataManager::WasAnySlotAheadSaved() const
+{
+    for (int lSlot = 0; lSlot < MAX_SAVE_SLOT_COUNT; ++lSlot) {
+        if (m_bAheadOfFile.at(lSlot) && Files::Exists(GetPath(lSlot))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Each slot is made current while it is written, and what is in play goes only into the slot it came from.
+void PlayerDataManager::SaveSlotsAhead(bool aTakeInPlay)
+{
+    const int lCurrent = mCurrentSlotNumber;
+    try {
+        for (int lSlot = 0; lSlot < MAX_SAVE_SLOT_COUNT; ++lSlot) {
+            mCurrentSlotNumber = lSlot;
+            if (m_bAheadOfFile.at(lSlot) && HoldsCharacter(GetCurrentSaveData())) {
+                if (aTakeInPlay) {
+                    TakeInPlay();
+                }
+                SaveTargetFile();
+            }
+        }
+    } catch (...) {
+        mCurrentSlotNumber = lCurrent;
+        throw;
+    }
+    mCurrentSlotNumber = lCurrent;
 }
 
 // Whatever ends the game, a signal or the end of a script as well as the player, it is saved once more first.

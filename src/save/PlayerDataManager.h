@@ -12,6 +12,8 @@
 
 namespace tumble {
 
+class PlayerBase;
+
 // All progress of a player, in three slots of which one is current, and the settings. It answers for the current
 // slot, copies the live game into it and writes its file, and reads the file back when a scene needs it.
 // A load fills the slot in place: references into it stay good, and see the loaded values.
@@ -82,7 +84,13 @@ public:
     void SetAddMP(int aMp);
     void SetAddStamina(float aStamina);
 
-    // Takes the player's gold, when there is a player, and saves.
+    // The player whose state the saves take: the one in play, once it has taken in the current slot, and while that
+    // slot is current. A player that has not yet read the slot, or read another, has nothing of this one to give.
+    Ref<PlayerBase> GetPlayerOfSlot() const;
+    // The player has taken in the current slot: its name, attributes, bag, equipment and skills.
+    void TakenInBy(Ref<PlayerBase> aPlayer);
+
+    // Takes the player's gold, when there is a player of the slot, and saves.
     void SaveGold();
     void GoldDataToInPlayerObject() const;
 
@@ -155,12 +163,16 @@ public:
     void DeleteSaveFile(int aSlotNumber);
     // Whether the slot in memory holds what its file lacks, since a save failed.
     bool IsAheadOfFile() const { return m_bAheadOfFile.at(mCurrentSlotNumber); }
+    // The same, for any of the slots.
+    bool IsAnySlotAheadOfFile() const;
+    // Whether a slot that is ahead of its file has a file at all: a game that was never saved has none.
+    bool WasAnySlotAheadSaved() const;
     // The slot that the library, the reborn and the last place were last loaded from.
     int GetSlotOfRecords() const { return m_nSlotOfRecords; }
     // Whether there is a game to go on with: in the file, or in memory ahead of it.
     bool HasGameToContinue() const { return IsExistSaveData() || IsAheadOfFile(); }
-    // At quit, a slot that is ahead of its file is saved once more, without a word. Answers the key of the text that
-    // says why that failed, or nothing when the file holds the game.
+    // At quit, each slot that is ahead of its file is saved once more, without a word. Answers the key of the text that
+    // says why that failed, or nothing when the files hold the game.
     std::string_view SaveBeforeQuit();
     // For the settings, kept on the same disk: the player is told once that it is full, by the word of the save.
     void TellDiskFull() { m_SaveNotice.TellFull(); }
@@ -233,6 +245,11 @@ private:
     void LoadSpwanData() const;
     void SetDefaultStats();
     void SaveTold(const std::function<void()>& aSave);
+    // Copies what is in play into the current slot, but only what came from it.
+    void TakeInPlay();
+    // Saves each slot that is ahead of its file: as it is in memory, or with what is in play taken in first. Throws at
+    // the first that fails.
+    void SaveSlotsAhead(bool aTakeInPlay);
     // Before its word is told again: tries the save again, and answers whether saving still fails.
     bool IsStillFailingToSave();
     void OnQuit() override;
@@ -243,6 +260,8 @@ private:
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bFileHeld{};
     std::array<bool, MAX_SAVE_SLOT_COUNT> m_bAheadOfFile{};
     int m_nSlotOfRecords = 0;
+    Ref<PlayerBase> m_SlotReader;
+    int m_nSlotOfReader = -1;
     // The slot files written so far.
     int m_nWrites = 0;
     FailureNotice m_SaveNotice{{.full = "SaveFailed_DiskFull",

@@ -19,6 +19,8 @@ struct SettingData {
     eSERVICE_LOCATIONS mLanguageCode = eSERVICE_LOCATIONS::KOR;
     eTIME_UI mTimeUIType = eTIME_UI::PASSING_TIME;
     eSTART_WHEN_EQUIPMENT_TYPE mDefaultEquipmentType = eSTART_WHEN_EQUIPMENT_TYPE::RESET_EQUIPMENT;
+
+    bool operator==(const SettingData&) const = default;
 };
 
 } // namespace tumble

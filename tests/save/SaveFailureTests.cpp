@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Strings.h"
+#include "platform/objects/World.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "save/PlayerDataManager.h"
@@ -226,7 +227,56 @@ TEST_P(FullDisk, AFirstStartOnAFullDiskIsToldAtItsFirstSaveAndTheWordOutlastsThe
     EXPECT_FALSE(Files::Exists(PlayerDataManager::GetPath(0)));
     Play("scene TitleScene\nawait TitleControl.GAME_START\nuntil idle == true");
     Play(Format("see {0} 1", Say("Continue", "\"이어 하기\"")));
+    // The question before quitting does not speak of a last save that never was.
+    Play(Format("close\nsee \"{0}\" 30\nunclipped", Say("It has never been saved", "한 번도 저장되지 않았습니다")));
     Empty();
+    Log::ResetErrors();
+}
+
+// A later start on a disk that filled up meanwhile: the settings that the logo stores cannot be kept, and nothing is
+// lost by that; the word comes with the first save that fails, once, and for both.
+TEST_P(FullDisk, ALaterStartOnAFullDiskIsToldAtItsFirstSaveThatFails)
+{
+    Step("new-game");
+    Fill();
+    Log::ResetErrors();
+    Play("restart\nawait TitleControl.GAME_START\nuntil idle == true\nframes 60\nexpect top == TitleControl");
+    Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 300", Say("nor your settings kept", "설정도 지킬 수 없습니다")));
+    Step("agree");
+    Play("frames 300\nexpect screens.length == 0");
+    Empty();
+    Log::ResetErrors();
+}
+
+// The same start, where the player changes a setting that cannot be kept: that is told at once.
+TEST_P(FullDisk, ALaterStartOnAFullDiskTellsAChangedSettingAtOnce)
+{
+    Step("new-game");
+    Fill();
+    Log::ResetErrors();
+    Play("restart\nawait TitleControl.GAME_START\nuntil idle == true");
+    Play("tap TitleControl.GAME_SETTING\nawait SettingPopup.OnLanguageUp\nslide m_BGMSlider 0.2");
+    Play(Format("see \"{0}\" 300", Say("nor your settings kept", "설정도 지킬 수 없습니다")));
+    Step("agree");
+    Empty();
+    Log::ResetErrors();
+}
+
+// The window closed while a scene fades out, and the save fails: the question comes once the next scene is in, and
+// stays; and where the disk has room by then, the game quits.
+TEST_P(FullDisk, AClosingWhileTheSceneChangesIsAskedOnceTheNextIsIn)
+{
+    GainInVain();
+    Play("scene TitleScene\nclose\nuntil scene == TitleScene\nuntil idle == true");
+    Play(Format("see \"{0}\" 120\nframes 120", Say("since it was last saved", "마지막으로 저장된 뒤에")));
+    Play(Format("see \"{0}\" 1\nexpect quit == false\nkey enter\nuntil screens.length == 1 60",
+                Say("Go Back", "돌아가기")));
+
+    Play("scene MainGameScene\nclose\nframes 1");
+    Empty();
+    Play("until quit == true 600");
+    EXPECT_EQ(GoldInFile(), 5100);
     Log::ResetErrors();
 }
 
@@ -242,6 +292,149 @@ TEST_P(FullDisk, AWordThatNoLongerHoldsWhenItsTurnComesIsNotShown)
     Empty();
     Log::ResetErrors();
     Play("await TitleControl.GAME_START\nuntil idle == true\nframes 30\nexpect screens.length == 1");
+}
+
+// A game ahead of its file, with room again, ended at each frame of a scene coming in: whatever the frame, and
+// whether the window's close or the end of the program ends it, the file holds the whole character. A player that
+// has not yet taken in the slot has nothing of it to give.
+class EndAsAScene : protected MemoryDisk, public PlayTest {
+protected:
+    EndAsAScene() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath()}) {}
+
+    void SetUp() override { ASSERT_TRUE(IsMounted()) << kNeedsRoot; }
+
+    // A save fails, and the disk has room again.
+    void AheadOfTheFile()
+    {
+        Fill();
+        PlayerDataManager::Instance().SavePlayData();
+        Log::ResetErrors();
+        Empty();
+    }
+
+    static SaveData InFile()
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
+    }
+
+    // What the slot holds of the character is what it held before.
+    static void ExpectWhole(const SaveData& aSaved, const SaveData& aWhole, const std::string& aWhen)
+    {
+        EXPECT_EQ(aSaved.mObjectData.mName, aWhole.mObjectData.mName) << aWhen;
+        EXPECT_EQ(aSaved.mObjectData.mGold, aWhole.mObjectData.mGold) << aWhen;
+        EXPECT_EQ(aSaved.mObjectData.mLevel, aWhole.mObjectData.mLevel) << aWhen;
+        EXPECT_EQ(aSaved.mListPlayerHavingItemIndex, aWhole.mListPlayerHavingItemIndex) << aWhen;
+        EXPECT_EQ(aSaved.mEquipmentItemIndexData, aWhole.mEquipmentItemIndexData) << aWhen;
+        EXPECT_EQ(aSaved.mListPlayerHavingSkillIndex, aWhole.mListPlayerHavingSkillIndex) << aWhen;
+        EXPECT_EQ(aSaved.mListLibraryData.size(), aWhole.mListLibraryData.size()) << aWhen;
+    }
+};
+
+TEST_F(EndAsAScene, LeavesTheWholeCharacterInTheSlotAtEveryFrame)
+{
+    Step("new-game");
+    Play("gold 5000\ntap CommonButtonControl.OpenLibrary\nuntil top == Library\ntap Library.OnClose\nuntil "
+         "screens.length == 0 60");
+    const SaveData lWhole = PlayerDataManager::Instance().GetCurrentSaveData();
+    ASSERT_EQ(lWhole.mObjectData.mGold, 5100);
+    // The slot is read with the tables of the game loaded, at the title.
+    Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+    // Round and round, each scene from the one before: the road from the title, the map from the road, the title
+    // from the map; each time a frame later, until each is in.
+    bool lAllIn = false;
+    for (int lFrame = 0; !lAllIn && !HasFailure(); ++lFrame) {
+        lAllIn = true;
+        for (const std::string_view lScene : {"MainGameScene", "WorldMapScene", "TitleScene"}) {
+            AheadOfTheFile();
+            Play(Format("scene {0}\nframes {1}", lScene, lFrame));
+            lAllIn = lAllIn && Play("state idle")["state"].AsFlag() && Play("state scene")["state"].AsText() == lScene;
+            const std::string lWhen = Format("at frame {0} of {1} coming in", lFrame, lScene);
+            Play("close\nexpect quit == true");
+            ExpectWhole(InFile(), lWhole, "the window's close " + lWhen);
+
+            // A save at the same frame takes nothing from a player that has not read the slot; and the quit hooks,
+            // which a signal, a lost display or any other end runs, save once more.
+            AheadOfTheFile();
+            ExpectWhole(PlayerDataManager::Instance().GetCurrentSaveData(), lWhole, "a save " + lWhen);
+            World::Get().Quit();
+            ExpectWhole(InFile(), lWhole, "the end of the program " + lWhen);
+        }
+    }
+    Log::ResetErrors();
+}
+
+// A game in each of two slots, the first ahead of its file, and the second loaded from the slot screen over it: the
+// first is kept in memory and saved, and what is in play goes only into the slot it came from.
+class TwoSlots : protected MemoryDisk, public PlayTest {
+protected:
+    TwoSlots() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath()}) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(IsMounted()) << kNeedsRoot;
+        Step("new-game");
+        Step("reload");
+        Play("open DataLoadMenu\nawait Slot1\ntap Slot1\ntap DataLoadMenu.DoDataLoad");
+        Step("agree");
+        for (int i = 0; i < 6; ++i) {
+            Step("read-box");
+        }
+        Play("until scene == MainGameScene\nuntil idle == true");
+        Step("reload");
+        Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nawait Right");
+        m_strSecondName = InFile(1).mObjectData.mName;
+        // The first slot's gold, which no save can keep for now.
+        Fill();
+        Play("gold 5000\ntap CommonButtonControl.OpenLibrary\nsee \"the disk is full\"");
+        Step("agree");
+        Play("tap Library.OnClose\nuntil screens.length == 0 60");
+        ASSERT_EQ(InFile(0).mObjectData.mGold, 100);
+    }
+
+    void LoadTheSecond()
+    {
+        Play("open DataLoadMenu\nawait Slot1\ntap Slot1\ntap DataLoadMenu.DoDataLoad");
+        Step("agree");
+        Play("until scene == MainGameScene\nuntil idle == true");
+    }
+
+    static SaveData InFile(int aSlot)
+    {
+        return PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(aSlot));
+    }
+
+    void ExpectBothKept() const
+    {
+        EXPECT_EQ(InFile(0).mObjectData.mGold, 5100);
+        EXPECT_EQ(InFile(1).mObjectData.mGold, 100);
+        EXPECT_EQ(InFile(1).mObjectData.mName, m_strSecondName);
+        EXPECT_NE(InFile(0).mObjectData.mName, m_strSecondName);
+    }
+
+    std::string m_strSecondName;
+};
+
+// With room again, the first save of the second slot saves the first as well, and only then says so.
+TEST_F(TwoSlots, TheFirstSaveThatWorksSavesEverySlotAheadOfItsFile)
+{
+    Empty();
+    LoadTheSecond();
+    Play("see \"The game saves again\" 300");
+    Step("agree");
+    EXPECT_FALSE(PlayerDataManager::Instance().IsAnySlotAheadOfFile());
+    ExpectBothKept();
+    Log::ResetErrors();
+}
+
+// While the disk stays full, the end of the game saves both slots once there is room.
+TEST_F(TwoSlots, QuittingSavesEverySlotAheadOfItsFile)
+{
+    LoadTheSecond();
+    EXPECT_EQ(InFile(0).mObjectData.mGold, 100);
+    Empty();
+    Log::ResetErrors();
+    Play("restart\nuntil scene == TitleScene\nuntil idle == true");
+    ExpectBothKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FullDisk, testing::Values("en", "ko"),

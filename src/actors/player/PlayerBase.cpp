@@ -95,6 +95,8 @@ void PlayerBase::SetCharacterStatus()
     SetSkills();
     SetItems(false, true);
     AppearanceRefresh();
+    // Until now the player has nothing of the slot, and a save takes nothing from it.
+    lSave.TakenInBy(this);
     // Not before the items and skills are in place: a level-up saves, and would save their absence.
     LevelUpCheck();
     lSave.SaveMapPoint();

@@ -7,10 +7,36 @@
 #include "platform/window/WindowEvents.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace tumble {
 namespace {
+
+volatile std::sig_atomic_t sEndingSignal = 0;
+
+void OnEndingSignal(int aSignal)
+{
+    sEndingSignal = aSignal;
+}
+
+// SDL makes its quit event of SIGINT and SIGTERM. The other signals that end a program and can be caught end the game
+// the same way, with its last save: the terminal that ran it closed (SIGHUP), or Ctrl-\ (SIGQUIT). One that the game
+// was started to ignore, as under nohup, stays ignored.
+void CatchEndingSignals()
+{
+    for (const int lSignal : {SIGHUP, SIGQUIT}) {
+        struct sigaction lOld {};
+        if (sigaction(lSignal, nullptr, &lOld) != 0 || lOld.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction lAction {};
+        lAction.sa_handler = OnEndingSignal;
+        sigemptyset(&lAction.sa_mask);
+        lAction.sa_flags = SA_RESTART;
+        sigaction(lSignal, &lAction, nullptr);
+    }
+}
 
 // Holds the frames to the target rate, whatever the display's.
 class FramePacer {
@@ -52,12 +78,20 @@ void RunApplication(World& aWorld, const std::string& aTitle, std::string_view a
     }
     Mixer::Get().Connect(Speakers::OpenDefault());
     WindowEvents lEvents(lDisplay);
+    CatchEndingSignals();
+    // A display that goes away takes the program with it, and only the quit hooks run first.
+    Display::SetOnLost([&aWorld] { aWorld.Quit(); });
     FramePacer lPacer;
     while (!World::IsQuitRequested()) {
         const float lLength = lPacer.Wait();
         lEvents.Pump();
+        if (sEndingSignal != 0) {
+            World::RequestQuit();
+            break;
+        }
         aWorld.RunFrame(lLength, [&lRenderer] { lRenderer.Present(); });
     }
+    Display::SetOnLost({});
     aWorld.Quit();
 }
 

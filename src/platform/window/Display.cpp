@@ -7,9 +7,12 @@
 
 #include <SDL.h>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <glm/common.hpp>
 #include <link.h>
+#include <utility>
 
 namespace tumble {
 namespace {
@@ -36,7 +39,52 @@ bool FellBackOnNoDisplay()
     return SDL_getenv("SDL_VIDEODRIVER") == nullptr && (lDriver == "offscreen" || lDriver == "dummy");
 }
 
+std::function<void()>& OnLost()
+{
+    static std::function<void()> sOnLost;
+    return sOnLost;
+}
+
+struct XDisplay;
+using XIOErrorHandler = int (*)(XDisplay*);
+
+// Xlib ends the program when it loses the connection to the display, and calls this first. What is left to do is
+// done here, and then the program ends at once, as nothing of the window system can be used any more.
+int OnDisplayLost(XDisplay* /*aDisplay*/)
+{
+    static bool sLost = false;
+    if (!std::exchange(sLost, true)) {
+        Log::Notice("the display is gone: the game ends");
+        if (const std::function<void()> lOnLost = OnLost()) {
+            Guarded("ending without a display", lOnLost);
+        }
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// SDL brings in Xlib by itself, so its handler is looked up where SDL loaded it.
+void CatchLostX11Display()
+{
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+        return;
+    }
+    void* lXlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    const auto lSetHandler =
+        lXlib ? reinterpret_cast<XIOErrorHandler (*)(XIOErrorHandler)>(dlsym(lXlib, "XSetIOErrorHandler")) : nullptr;
+    if (lSetHandler) {
+        lSetHandler(OnDisplayLost);
+    } else {
+        Log::Notice("a lost display would end the game without its last save");
+    }
+}
+
 } // namespace
+
+void Display::SetOnLost(std::function<void()> aOnLost)
+{
+    OnLost() = std::move(aOnLost);
+}
 
 Rect Letterbox(Vec2 aWindowSize)
 {
@@ -74,6 +122,7 @@ std::unique_ptr<Display> Display::OpenWindow(const std::string& aTitle)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
         Fail("there is no display to open a window on");
     }
+    CatchLostX11Display();
     lDisplay->Create(aTitle, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     lDisplay->m_bSeen = true;
     SDL_SetWindowMinimumSize(lDisplay->m_Window, int(kReferenceSize.x / 2), int(kReferenceSize.y / 2));

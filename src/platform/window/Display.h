@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     void SetWindowSize(glm::ivec2 aSize);
 
     static constexpr glm::ivec2 kUnseenRoom{1920, 1080};
+
+    // Called once when the display is lost, as when its server ends or the desktop kills the window; then the
+    // program ends, as it must without a display.
+    static void SetOnLost(std::function<void()> aOnLost);
 
 private:
     Display() = default;

@@ -60,7 +60,7 @@ void PlayerDataManager::SetAddStamina(float aStamina)
 
 void PlayerDataManager::SaveGold()
 {
-    if (const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase()) {
+    if (const Ref<PlayerBase> lPlayer = GetPlayerOfSlot()) {
         SetGold(lPlayer->GetGold());
     }
     SavePlayData();
@@ -89,7 +89,7 @@ EquipmentNumbers& PlayerDataManager::GetDefaultEquipmentSlotNumbers(eGENDER aGen
 
 void PlayerDataManager::DoRefreshIndexes()
 {
-    const Ref<PlayerBase> lPlayer = CommonObjectUtility::Instance().GetPlayerBase();
+    const Ref<PlayerBase> lPlayer = GetPlayerOfSlot();
     if (!lPlayer) {
         return;
     }

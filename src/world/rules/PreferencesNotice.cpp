@@ -45,9 +45,12 @@ void PreferencesNotice::OnFrame()
     if (lTrouble.has_value() == m_bTold || !MayTellNow()) {
         return;
     }
-    // On a first start that finds the disk full, the settings could not even be made, and nothing else is lost until
-    // the first save: its word tells the full disk for both, once, and stands until it is answered.
-    if (lTrouble == DatabaseError::Cause::Full && !lRead && !PlayerDataManager::Instance().IsSaveFailing()) {
+    // A full disk that only keeps the settings from being made, on a first start, or stored again as they were read,
+    // loses nothing until the first save: its word tells the full disk for both, once, and stands until it is
+    // answered. A change of the player's that cannot be kept is told at once.
+    const PlayerDataManager& lSlots = PlayerDataManager::Instance();
+    const bool lNothingLost = !lRead || lSlots.m_SettingData == lSlots.m_ReadSettingData;
+    if (lTrouble == DatabaseError::Cause::Full && lNothingLost && !lSlots.IsSaveFailing()) {
         return;
     }
     // The word waited for its turn, and what it says may no longer hold: the disk may have room again.

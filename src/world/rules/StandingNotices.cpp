@@ -26,11 +26,6 @@ bool StandingNotices::TakeBackUnread(int aNumber)
     return true;
 }
 
-bool StandingNotices::IsStanding(int aNumber) const
-{
-    return std::ranges::find(m_listNotices, aNumber, &Notice::number) != m_listNotices.end();
-}
-
 // One a frame. Checking whether a word still holds may settle it, as a save that works settles the word that saving
 // failed, so it is looked up again after the check.
 void StandingNotices::OnFrame()

@@ -18,7 +18,6 @@ public:
     // Takes back a word that was put away unread. Answers whether it was: one that the player has seen, or sees now,
     // stays told.
     bool TakeBackUnread(int aNumber);
-    bool IsStanding(int aNumber) const;
 
 private:
     struct Notice {
