@@ -301,7 +301,7 @@ class EndAsAScene : protected MemoryDisk, public PlayTest {
 protected:
     EndAsAScene() : MemoryDisk("1m"), PlayTest({.dataDir = GetPath()}) {}
 
-    void SetUp() override { ASSERT_TRUE(IsMounted()) << kNeedsRoot; }
+    void SetUp() override { ASSERT_TRUE(IsMounted()) << GetTrouble(); }
 
     // A save fails, and the disk has room again.
     void AheadOfTheFile()
@@ -371,7 +371,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(IsMounted()) << kNeedsRoot;
+        ASSERT_TRUE(IsMounted()) << GetTrouble();
         Step("new-game");
         Step("reload");
         Play("open DataLoadMenu\nawait Slot1\ntap Slot1\ntap DataLoadMenu.DoDataLoad");
