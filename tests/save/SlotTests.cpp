@@ -1,5 +1,7 @@
 #include "core/CommonObjectUtility.h"
+#include "core/GlobalStatic.h"
 #include "platform/base/Strings.h"
+#include "save/SaveRepair.h"
 #include "support/TablesTest.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
@@ -150,6 +152,77 @@ TEST_F(Slot, TheLastCampOfAPlaceIsTheOneUsedLastAndEachIsKeptOnce)
     // A camp whose last entry is not lit is passed over.
     Record().mWayPointData.push_back({"MainGameScene0", eCAMP_STATE::No_Burn});
     EXPECT_EQ(Slots().FindLastCamp("MainGameScene"), "MainGameScene1");
+}
+
+std::string Repeated(std::string_view aPiece, std::size_t aTimes)
+{
+    std::string lText;
+    lText.reserve(aPiece.size() * aTimes);
+    for (std::size_t i = 0; i < aTimes; ++i) {
+        lText += aPiece;
+    }
+    return lText;
+}
+
+std::size_t TextBytes(const Node& aNode)
+{
+    std::size_t lBytes = aNode.GetKind() == Node::Kind::Text ? aNode.AsText().size() : 0;
+    for (const Node& lItem : aNode.IsList() ? aNode.Items() : std::vector<Node>()) {
+        lBytes += TextBytes(lItem);
+    }
+    for (const Node::Entry& lEntry : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
+        lBytes += TextBytes(lEntry.value);
+    }
+    return lBytes;
+}
+
+// An edited slot may hold texts of any length. Each is cut while it is read to what play writes: a name to the
+// letters that a name field takes, a journal to the results that a record keeps, a key to what a file name holds,
+// and never within a letter of any width.
+TEST_F(Slot, EveryTextOfAnEditedSlotIsCutToWhatPlayWrites)
+{
+    const std::string lResult = "Farmer+Kim+-+Result_Kill|";
+    for (const std::string_view lLetter : {"W", "é", "뷁", "😀"}) {
+        SCOPED_TRACE(lLetter);
+        const std::string lLong = Repeated(lLetter, 200000);
+        SaveData lSlot;
+        lSlot.mObjectData.mLevel = 1;
+        for (std::string* lText : {&lSlot.mObjectData.mName, &lSlot.mObjectData.mNameKey, &lSlot.mWayPointName,
+                                   &lSlot.mLastLocalName, &lSlot.mLastSaveDateTime}) {
+            *lText = lLong;
+        }
+        for (LibraryList* lRecords : {&lSlot.mListLibraryData, &lSlot.mRealTimeSpwanObjectData}) {
+            lRecords->push_back(std::make_shared<LibraryData>());
+            lRecords->back()->mName = lLong;
+            lRecords->back()->mContents = Repeated(lResult, 2 * LibraryData::kMostContentBytes / lResult.size());
+        }
+        lSlot.mEventProgressData.push_back({.mFileName = lLong, .mLocationKey = lLong});
+        lSlot.mWayPointData.push_back({.mFileName = lLong});
+        const std::string lJson = PlayerDataManager::DataToJson(lSlot);
+
+        const Node::Shape lShape = ShapeOfASlot();
+        EXPECT_LT(TextBytes(Node::ParseJson(lJson, "slot", &lShape)), 2 * LibraryData::kMostContentBytes + 8192)
+            << "no text is built longer than play writes it";
+        const SaveData lRead = PlayerDataManager::JsonToData(lJson);
+        const std::string lName = Repeated(lLetter, GlobalStatic::MAX_NAME_LETTERS);
+        EXPECT_EQ(lRead.mObjectData.mName, lName);
+        for (const LibraryList* lRecords : {&lRead.mListLibraryData, &lRead.mRealTimeSpwanObjectData}) {
+            ASSERT_EQ(lRecords->size(), 1U);
+            EXPECT_EQ(lRecords->front()->mName, lName);
+            EXPECT_EQ(lRecords->front()->mContents, Repeated(lResult, LibraryData::kMostResults));
+        }
+        for (const std::string* lKey :
+             {&lRead.mObjectData.mNameKey, &lRead.mWayPointName, &lRead.mLastLocalName,
+              &lRead.mEventProgressData.at(0).mFileName, &lRead.mEventProgressData.at(0).mLocationKey,
+              &lRead.mWayPointData.at(0).mFileName, &lRead.mLastSaveDateTime}) {
+            EXPECT_GT(lKey->size(), 0U);
+            EXPECT_LE(lKey->size(), 512U);
+            EXPECT_TRUE(lLong.starts_with(*lKey) && (lKey->size() % lLetter.size()) == 0) << "cut within a letter";
+        }
+        EXPECT_LE(lRead.mLastSaveDateTime.size(), std::string_view("2026-05-01 13:02").size());
+        const std::string lSaved = PlayerDataManager::DataToJson(lRead);
+        EXPECT_EQ(PlayerDataManager::DataToJson(PlayerDataManager::JsonToData(lSaved)), lSaved);
+    }
 }
 
 } // namespace

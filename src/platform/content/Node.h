@@ -36,8 +36,9 @@ public:
     static Node Map();
 
     // What a reader takes of a document that anybody may have written, so that what is built stays within what the
-    // reader can hold: the values under the keys named here, and of a list under such a key no more items than the
-    // number named with it. Values under other keys, and the items of a list within a list, are read and dropped.
+    // reader can hold: the values under the keys named here; of a list under such a key no more items than the
+    // number named with it, and of a text no more bytes, cut where a letter begins. Values under other keys, and the
+    // items of a list within a list, are read and dropped.
     using Shape = std::map<std::string, std::size_t, std::less<>>;
 
     static Node ParseYaml(const std::string& aText, std::string_view aFile);

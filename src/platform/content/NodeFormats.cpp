@@ -118,7 +118,10 @@ public:
     }
     bool string(string_t& aText) override
     {
-        return Put([&] { return Node::Text(std::move(aText)); });
+        return Put([&] {
+            CutToMost(aText);
+            return Node::Text(std::move(aText));
+        });
     }
     bool binary(binary_t& /*aBytes*/) override
     {
@@ -164,6 +167,23 @@ private:
             return !m_Shape || (m_Shape->contains(lParent.key) && !lParent.node[lParent.key]);
         }
         return lParent.node.Items().size() < lParent.mostItems;
+    }
+
+    // A text under a key of the shape keeps no more bytes than the shape names, and no part of a letter.
+    void CutToMost(string_t& aText) const
+    {
+        if (!m_Shape || m_Open.empty() || !m_Open.back().node.IsMap()) {
+            return;
+        }
+        std::size_t lEnd = m_Shape->find(m_Open.back().key)->second;
+        if (aText.size() <= lEnd) {
+            return;
+        }
+        while (lEnd > 0 && (static_cast<unsigned char>(aText[lEnd]) & 0xC0U) == 0x80U) {
+            --lEnd;
+        }
+        aText.resize(lEnd);
+        aText.shrink_to_fit();
     }
 
     template <class Make>
