@@ -334,4 +334,9 @@ Node::Shape ShapeOfASlot()
     return lShape;
 }
 
+std::size_t LongestTextOfASlot()
+{
+    return LibraryData::kMostContentBytes;
+}
+
 } // namespace tumble

@@ -17,5 +17,7 @@ void RepairSaveData(SaveData& aSaveData);
 // What of a record's JSON is read at all: the keys of the record and of those it holds, and no more of each list
 // and each text than play can hold. A key that the game does not read is not built, however much it holds.
 Node::Shape ShapeOfASlot();
+// The most bytes that any text of a slot keeps.
+std::size_t LongestTextOfASlot();
 
 } // namespace tumble

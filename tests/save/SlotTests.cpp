@@ -1,10 +1,16 @@
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
+#include "platform/base/Device.h"
 #include "platform/base/Strings.h"
+#include "platform/online/ServicesFile.h"
+#include "platform/storage/Files.h"
 #include "save/SaveRepair.h"
+
 #include "support/TablesTest.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace tumble {
 
@@ -222,6 +228,64 @@ TEST_F(Slot, EveryTextOfAnEditedSlotIsCutToWhatPlayWrites)
         EXPECT_LE(lRead.mLastSaveDateTime.size(), std::string_view("2026-05-01 13:02").size());
         const std::string lSaved = PlayerDataManager::DataToJson(lRead);
         EXPECT_EQ(PlayerDataManager::DataToJson(PlayerDataManager::JsonToData(lSaved)), lSaved);
+    }
+}
+
+// The most that the memory of this process grows while aRead runs in a child of it, in MiB.
+int PeakGrowthOf(const std::function<void()>& aRead)
+{
+    const pid_t lChild = fork();
+    if (lChild == 0) {
+        rusage lBefore{};
+        getrusage(RUSAGE_SELF, &lBefore);
+        aRead();
+        rusage lAfter{};
+        getrusage(RUSAGE_SELF, &lAfter);
+        _exit(int(std::min<long>((lAfter.ru_maxrss - lBefore.ru_maxrss) >> 10, 255)));
+    }
+    int lStatus = 0;
+    waitpid(lChild, &lStatus, 0);
+    return WIFEXITED(lStatus) ? WEXITSTATUS(lStatus) : 255;
+}
+
+// The largest slot that the game reads, as a file or as a cloud copy, whose texts are one long name or millions of
+// letters each, is read within the memory that the game may take (300 MB, of which the game itself holds some 40).
+TEST_F(Slot, TheLargestSlotIsReadWithinTheMemoryThatTheGameMayTake)
+{
+    constexpr int kMostMiB = 256 * 1000 * 1000 / (1 << 20);
+    SaveData lEveryText;
+    const std::string lLetters(4000000, 'W');
+    for (std::string* lText : {&lEveryText.mObjectData.mName, &lEveryText.mWayPointName, &lEveryText.mLastLocalName,
+                               &lEveryText.mLastSaveDateTime, &lEveryText.mObjectData.mNameKey}) {
+        *lText = lLetters;
+    }
+    for (LibraryList* lRecords : {&lEveryText.mListLibraryData, &lEveryText.mRealTimeSpwanObjectData}) {
+        lRecords->push_back(std::make_shared<LibraryData>(LibraryData{.mName = lLetters, .mContents = lLetters}));
+    }
+    lEveryText.mEventProgressData.push_back({.mFileName = lLetters, .mLocationKey = lLetters});
+    lEveryText.mWayPointData.push_back({.mFileName = lLetters});
+    SaveData lOneName;
+    lOneName.mObjectData.mName = std::string(Files::kMostBytes / 4 * 3 - 4096, 'W');
+    for (const auto& [lWhat, lSlot] : {std::pair("every text", &lEveryText), {"one name", &lOneName}}) {
+        SCOPED_TRACE(lWhat);
+        {
+            const std::string lText = PlayerDataManager::Encrypt(PlayerDataManager::DataToJson(*lSlot));
+            ASSERT_LE(lText.size(), Files::kMostBytes);
+            ASSERT_GT(lText.size(), Files::kMostBytes * 3 / 4);
+            Files::Write(PlayerDataManager::GetPath(0), lText);
+            ServicesFile(Device::Get().servicesFile).WriteSavedGame("ann", {"Save", ""}, lText);
+        }
+        EXPECT_LT(PeakGrowthOf([] {
+                      PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(PlayerDataManager::LoadFile(0));
+                  }),
+                  kMostMiB)
+            << "as a file";
+        EXPECT_LT(PeakGrowthOf([] {
+                      const std::string lCopy = ServicesFile(Device::Get().servicesFile).ReadSavedGame("ann", "Save");
+                      Slots().SetDecryptedJsonStringToCurrnetSaveData(lCopy);
+                  }),
+                  kMostMiB)
+            << "as a cloud copy";
     }
 }
 

@@ -44,6 +44,9 @@ public:
     static Node ParseYaml(const std::string& aText, std::string_view aFile);
     // Without a shape, all of the document is built.
     static Node ParseJson(std::string_view aText, std::string_view aFile, const Shape* aShape = nullptr);
+    // Shortens in place every text of a JSON document, keys as well, to no more than aMostBytes, cut where a letter
+    // or an escape begins, so that a reader never holds a longer one. A document that is not sound stays unsound.
+    static void CutLongJsonTexts(std::string& aText, std::size_t aMostBytes);
     // On one line, without blanks.
     std::string ToJson() const;
 

@@ -236,6 +236,19 @@ private:
     Node m_Root;
 };
 
+// "\n" or "\u00e9", or two of the latter for a letter beyond the first 65,536, whose halves go together.
+std::size_t EscapeLength(std::string_view aAt)
+{
+    const auto lIsFirstHalf = [](std::string_view aEscape) {
+        return aEscape.size() >= 6 && aEscape[1] == 'u' && (aEscape[2] == 'd' || aEscape[2] == 'D') &&
+               std::string_view("89abAB").find(aEscape[3]) != std::string_view::npos;
+    };
+    if (aAt.size() < 2 || aAt[1] != 'u') {
+        return 2;
+    }
+    return lIsFirstHalf(aAt) && aAt.substr(6).starts_with("\\u") ? 12 : 6;
+}
+
 void WriteJsonText(const std::string& aText, std::string& aOut)
 {
     const bool lPlain = std::all_of(aText.begin(), aText.end(), [](unsigned char aByte) {
@@ -293,6 +306,45 @@ Node Node::ParseJson(std::string_view aText, std::string_view aFile, const Shape
         Node().PlaceAt(aFile, 0).Fail(lError.what());
     }
     return lBuilder.Take();
+}
+
+void Node::CutLongJsonTexts(std::string& aText, std::size_t aMostBytes)
+{
+    std::size_t lWrite = 0;
+    std::size_t lRead = 0;
+    const std::size_t lEnd = aText.size();
+    while (lRead < lEnd) {
+        const char lByte = aText[lRead++];
+        aText[lWrite++] = lByte;
+        if (lByte != '"') {
+            continue;
+        }
+        // Within a text: its bytes are kept while they fit, each letter or escape whole, up to the closing quote.
+        std::size_t lKept = 0;
+        bool lFull = false;
+        while (lRead < lEnd && aText[lRead] != '"') {
+            std::size_t lUnit = 1;
+            if (aText[lRead] == '\\') {
+                lUnit = EscapeLength(std::string_view(aText).substr(lRead));
+            } else {
+                while (lRead + lUnit < lEnd && (static_cast<unsigned char>(aText[lRead + lUnit]) & 0xC0U) == 0x80U) {
+                    ++lUnit;
+                }
+            }
+            lUnit = std::min(lUnit, lEnd - lRead);
+            lFull = lFull || lKept + lUnit > aMostBytes;
+            if (!lFull) {
+                std::copy_n(aText.begin() + std::ptrdiff_t(lRead), lUnit, aText.begin() + std::ptrdiff_t(lWrite));
+                lWrite += lUnit;
+                lKept += lUnit;
+            }
+            lRead += lUnit;
+        }
+        if (lRead < lEnd) {
+            aText[lWrite++] = aText[lRead++];
+        }
+    }
+    aText.resize(lWrite);
 }
 
 std::string Node::ToJson() const

@@ -70,5 +70,16 @@ TEST(Strings, AShapedJsonDocumentBuildsOnlyWhatItsReaderTakes)
         << "what is dropped must still be sound";
 }
 
+TEST(Strings, LongJsonTextsAreCutWholeLettersAndEscapesAtATime)
+{
+    std::string lText = R"({"a":"\u00e9\u00e9xy","뷁뷁뷁":"ab\"cdefgh","n":[12345678,"12345678"]})";
+    Node::CutLongJsonTexts(lText, 7);
+    EXPECT_EQ(lText, R"({"a":"\u00e9","뷁뷁":"ab\"cde","n":[12345678,"1234567"]})");
+    EXPECT_EQ(Node::ParseJson(lText, "test")["a"].AsText(), "é");
+    std::string lPair = R"(["x\ud83d\ude00"])";
+    Node::CutLongJsonTexts(lPair, 7);
+    EXPECT_EQ(lPair, R"(["x"])") << "the two halves of a letter go together";
+}
+
 } // namespace
 } // namespace tumble
