@@ -249,6 +249,22 @@ std::size_t EscapeLength(std::string_view aAt)
     return lIsFirstHalf(aAt) && aAt.substr(6).starts_with("\\u") ? 12 : 6;
 }
 
+// Where the text that aFrom lies in ends: at its closing quote, the first not escaped, or at the end.
+std::size_t EndOfText(std::string_view aText, std::size_t aFrom)
+{
+    for (std::size_t lQuote = aText.find('"', aFrom); lQuote != std::string_view::npos;
+         lQuote = aText.find('"', lQuote + 1)) {
+        std::size_t lBackslashes = 0;
+        while (lQuote - lBackslashes > aFrom && aText[lQuote - lBackslashes - 1] == '\\') {
+            ++lBackslashes;
+        }
+        if (lBackslashes % 2 == 0) {
+            return lQuote;
+        }
+    }
+    return aText.size();
+}
+
 void WriteJsonText(const std::string& aText, std::string& aOut)
 {
     const bool lPlain = std::all_of(aText.begin(), aText.end(), [](unsigned char aByte) {
@@ -319,9 +335,8 @@ void Node::CutLongJsonTexts(std::string& aText, std::size_t aMostBytes)
         if (lByte != '"') {
             continue;
         }
-        // Within a text: its bytes are kept while they fit, each letter or escape whole, up to the closing quote.
+        // Within a text: its letters and escapes are kept, each whole, while they fit; the rest is passed over.
         std::size_t lKept = 0;
-        bool lFull = false;
         while (lRead < lEnd && aText[lRead] != '"') {
             std::size_t lUnit = 1;
             if (aText[lRead] == '\\') {
@@ -332,12 +347,13 @@ void Node::CutLongJsonTexts(std::string& aText, std::size_t aMostBytes)
                 }
             }
             lUnit = std::min(lUnit, lEnd - lRead);
-            lFull = lFull || lKept + lUnit > aMostBytes;
-            if (!lFull) {
-                std::copy_n(aText.begin() + std::ptrdiff_t(lRead), lUnit, aText.begin() + std::ptrdiff_t(lWrite));
-                lWrite += lUnit;
-                lKept += lUnit;
+            if (lKept + lUnit > aMostBytes) {
+                lRead = EndOfText(aText, lRead);
+                break;
             }
+            std::copy_n(aText.begin() + std::ptrdiff_t(lRead), lUnit, aText.begin() + std::ptrdiff_t(lWrite));
+            lWrite += lUnit;
+            lKept += lUnit;
             lRead += lUnit;
         }
         if (lRead < lEnd) {

@@ -94,22 +94,25 @@ std::optional<std::string> DecodePlainBase64(std::string_view aText)
     if (aText.empty() || aText.size() % 4 != 0) {
         return std::nullopt;
     }
-    std::string lBytes;
-    lBytes.reserve(aText.size() / 4 * 3);
-    for (std::size_t lAt = 0; lAt < aText.size(); lAt += 4) {
+    std::string lBytes(aText.size() / 4 * 3, '\0');
+    char* lOut = lBytes.data();
+    for (std::size_t lAt = 0; lAt < aText.size(); lAt += 4, lOut += 3) {
         unsigned lGroup = 0;
+        int lAll = 0;
         const std::size_t lDigits = lAt + 4 == aText.size() ? 4 - lPadding : 4;
         for (std::size_t i = 0; i < 4; ++i) {
-            const signed char lValue = i < lDigits ? kValues[static_cast<unsigned char>(aText[lAt + i])] : 0;
-            if (lValue < 0) {
-                return std::nullopt;
-            }
-            lGroup = lGroup << 6 | unsigned(lValue);
+            const int lValue = i < lDigits ? kValues[static_cast<unsigned char>(aText[lAt + i])] : 0;
+            lAll |= lValue;
+            lGroup = lGroup << 6 | unsigned(lValue & 0x3F);
         }
-        for (std::size_t i = 0; i + 1 < lDigits; ++i) {
-            lBytes += char(lGroup >> (16 - 8 * i) & 0xFF);
+        if (lAll < 0) {
+            return std::nullopt;
         }
+        lOut[0] = char(lGroup >> 16 & 0xFF);
+        lOut[1] = char(lGroup >> 8 & 0xFF);
+        lOut[2] = char(lGroup & 0xFF);
     }
+    lBytes.resize(lBytes.size() - lPadding);
     return lBytes;
 }
 
