@@ -95,22 +95,23 @@ std::optional<std::string> DecodePlainBase64(std::string_view aText)
         return std::nullopt;
     }
     std::string lBytes(aText.size() / 4 * 3, '\0');
-    char* lOut = lBytes.data();
-    for (std::size_t lAt = 0; lAt < aText.size(); lAt += 4, lOut += 3) {
-        unsigned lGroup = 0;
-        int lAll = 0;
-        const std::size_t lDigits = lAt + 4 == aText.size() ? 4 - lPadding : 4;
-        for (std::size_t i = 0; i < 4; ++i) {
-            const int lValue = i < lDigits ? kValues[static_cast<unsigned char>(aText[lAt + i])] : 0;
-            lAll |= lValue;
-            lGroup = lGroup << 6 | unsigned(lValue & 0x3F);
-        }
-        if (lAll < 0) {
+    const auto* lIn = BytesOf(aText);
+    auto* lOut = RoomOf(lBytes);
+    const std::size_t lGroups = aText.size() / 4;
+    for (std::size_t lGroup = 0; lGroup < lGroups; ++lGroup, lIn += 4, lOut += 3) {
+        // The padding of the last group counts as zeros.
+        const bool lLast = lGroup + 1 == lGroups;
+        const int lA = kValues[lIn[0]];
+        const int lB = kValues[lIn[1]];
+        const int lC = lLast && lPadding >= 2 ? 0 : kValues[lIn[2]];
+        const int lD = lLast && lPadding >= 1 ? 0 : kValues[lIn[3]];
+        if ((lA | lB | lC | lD) < 0) {
             return std::nullopt;
         }
-        lOut[0] = char(lGroup >> 16 & 0xFF);
-        lOut[1] = char(lGroup >> 8 & 0xFF);
-        lOut[2] = char(lGroup & 0xFF);
+        const unsigned lBits = unsigned(lA) << 18 | unsigned(lB) << 12 | unsigned(lC) << 6 | unsigned(lD);
+        lOut[0] = static_cast<unsigned char>(lBits >> 16);
+        lOut[1] = static_cast<unsigned char>(lBits >> 8);
+        lOut[2] = static_cast<unsigned char>(lBits);
     }
     lBytes.resize(lBytes.size() - lPadding);
     return lBytes;
