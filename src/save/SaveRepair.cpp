@@ -319,8 +319,8 @@ Node::Shape ShapeOfASlot()
                 aSelf(aSelf, lItem);
             }
             for (const auto& [lKey, lValue] : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
-                const bool lIsText = lValue.GetKind() == Node::Kind::Text;
-                lKeys[lKey] = lValue.IsList() ? lValue.Items().size() : lIsText ? kUnbounded : 0;
+                // Only the texts named below are cut: one where a number belongs is left to the reading of numbers.
+                lKeys[lKey] = lValue.IsList() ? lValue.Items().size() : kUnbounded;
                 aSelf(aSelf, lValue);
             }
         };
