@@ -1,3 +1,4 @@
+#include "combat/ball/BallObject.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
 #include "platform/base/Device.h"
@@ -215,7 +216,8 @@ TEST_F(Slot, EveryTextOfAnEditedSlotIsCutToWhatPlayWrites)
         for (const LibraryList* lRecords : {&lRead.mListLibraryData, &lRead.mRealTimeSpwanObjectData}) {
             ASSERT_EQ(lRecords->size(), 1U);
             EXPECT_EQ(lRecords->front()->mName, lName);
-            EXPECT_EQ(lRecords->front()->mContents, Repeated(lResult, LibraryData::kMostResults));
+            EXPECT_TRUE(lRecords->front()->mContents == Repeated(lResult, LibraryData::kMostResults))
+                << "the first results, each whole";
         }
         for (const std::string* lKey :
              {&lRead.mObjectData.mNameKey, &lRead.mWayPointName, &lRead.mLastLocalName,
@@ -229,6 +231,22 @@ TEST_F(Slot, EveryTextOfAnEditedSlotIsCutToWhatPlayWrites)
         const std::string lSaved = PlayerDataManager::DataToJson(lRead);
         EXPECT_EQ(PlayerDataManager::DataToJson(PlayerDataManager::JsonToData(lSaved)), lSaved);
     }
+}
+
+// However many people a life struck, its record keeps what a slot is read back with.
+TEST_F(Slot, AJournalKeepsNoMoreResultsThanASlotIsReadWith)
+{
+    const Ref<BallObject> lBall = Make("{BallObject: {}}")->GetComponent<BallObject>();
+    lBall->mListBallResults.resize(LibraryData::kMostResults + 1,
+                                   {.mResultStringKey = "Result_Kill", .mName = "Kim", .mTitle = "Farmer"});
+    EventUtility::Instance().mCurrentBallObject = lBall;
+    SaveData lSlot;
+    lSlot.mListLibraryData.push_back(std::make_shared<LibraryData>());
+    lSlot.mListLibraryData[0]->mContents = EventUtility::Instance().GetGenerateResultString();
+    EXPECT_EQ(std::ranges::count(lSlot.mListLibraryData[0]->mContents, '|'), LibraryData::kMostResults);
+    const SaveData lRead = PlayerDataManager::JsonToData(PlayerDataManager::DataToJson(lSlot));
+    EXPECT_TRUE(lRead.mListLibraryData.at(0)->mContents == lSlot.mListLibraryData[0]->mContents)
+        << "the journal reads back as play wrote it";
 }
 
 // The most that the memory of this process grows while aRead runs in a child of it, in MiB.
