@@ -351,7 +351,7 @@ void Node::CutLongJsonTexts(std::string& aText, std::size_t aMostBytes)
                 lRead = EndOfText(aText, lRead);
                 break;
             }
-            std::copy_n(aText.begin() + std::ptrdiff_t(lRead), lUnit, aText.begin() + std::ptrdiff_t(lWrite));
+            std::char_traits<char>::move(aText.data() + lWrite, aText.data() + lRead, lUnit);
             lWrite += lUnit;
             lKept += lUnit;
             lRead += lUnit;
