@@ -10,6 +10,7 @@
 #include "support/TablesTest.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
+#include <atomic>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -249,17 +250,54 @@ TEST_F(Slot, AJournalKeepsNoMoreResultsThanASlotIsReadWith)
         << "the journal reads back as play wrote it";
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps what is freed for a while, so that the memory of the process stands for more than it
+// holds. Under it the bytes held are counted instead, at every allocation and release.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*aMalloc)(const volatile void*, std::size_t),
+                                              void (*aFree)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* aBlock);
+}
+
+std::atomic<long long> sHeld{0};
+std::atomic<long long> sMostHeld{0};
+
+void OnAllocation(const volatile void* /*aBlock*/, std::size_t aBytes)
+{
+    const long long lHeld = sHeld += static_cast<long long>(aBytes);
+    for (long long lMost = sMostHeld; lHeld > lMost && !sMostHeld.compare_exchange_weak(lMost, lHeld);) {
+    }
+}
+
+void OnRelease(const volatile void* aBlock)
+{
+    sHeld -= aBlock ? static_cast<long long>(__sanitizer_get_allocated_size(aBlock)) : 0;
+}
+
+long long KiBGrownBy(const std::function<void()>& aRead)
+{
+    __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+    aRead();
+    return sMostHeld >> 10;
+}
+#else
+long long KiBGrownBy(const std::function<void()>& aRead)
+{
+    rusage lBefore{};
+    getrusage(RUSAGE_SELF, &lBefore);
+    aRead();
+    rusage lAfter{};
+    getrusage(RUSAGE_SELF, &lAfter);
+    return lAfter.ru_maxrss - lBefore.ru_maxrss;
+}
+#endif
+
 // The most that the memory of this process grows while aRead runs in a child of it, in MiB.
 int PeakGrowthOf(const std::function<void()>& aRead)
 {
     const pid_t lChild = fork();
     if (lChild == 0) {
-        rusage lBefore{};
-        getrusage(RUSAGE_SELF, &lBefore);
-        aRead();
-        rusage lAfter{};
-        getrusage(RUSAGE_SELF, &lAfter);
-        _exit(int(std::min<long>((lAfter.ru_maxrss - lBefore.ru_maxrss) >> 10, 255)));
+        _exit(int(std::min<long long>(KiBGrownBy(aRead) >> 10, 255)));
     }
     int lStatus = 0;
     waitpid(lChild, &lStatus, 0);
