@@ -34,7 +34,6 @@ constexpr std::size_t kMostNameBytes = std::size_t{GlobalStatic::MAX_NAME_LETTER
 constexpr std::size_t kMostKeyBytes = 512;
 // As play writes the time of a save: "yyyy-MM-dd HH:mm".
 constexpr std::size_t kMostDateBytes = 16;
-constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 // What a character lacks when its slot has none, as a new one begins.
 constexpr int kBeginningAttribute = 10;
 constexpr int kBeginningNextLevelExp = 100;
@@ -289,23 +288,23 @@ void RepairSaveData(SaveData& aSaveData)
 Node::Shape ShapeOfASlot()
 {
     const std::size_t lSkills = SkillData::Instance().GetSkillData().size();
-    const Node::Shape lMost{{"mListPlayerHavingItemIndex", kMostUnits},
-                            {"mListPlayerHavingItemEnchantType", kMostUnits},
-                            {"mListPlayerHavingItemEnchantLevel", kMostUnits},
-                            {"mListPlayerHavingSkillIndex", lSkills},
-                            {"mQuickSkillIndexs", lSkills},
-                            {"mListLibraryData", Library::CONST_MAX_COUNT},
-                            {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT},
-                            {"mEventProgressData", kMostTalks},
-                            {"mWayPointData", kMostCamps},
-                            {"mName", kMostNameBytes},
-                            {"mContents", LibraryData::kMostContentBytes},
-                            {"mNameKey", kMostKeyBytes},
-                            {"mFileName", kMostKeyBytes},
-                            {"mLocationKey", kMostKeyBytes},
-                            {"mWayPointName", kMostKeyBytes},
-                            {"mLastLocalName", kMostKeyBytes},
-                            {"mLastSaveDateTime", kMostDateBytes}};
+    const Node::Shape lLimits{{"mListPlayerHavingItemIndex", kMostUnits},
+                              {"mListPlayerHavingItemEnchantType", kMostUnits},
+                              {"mListPlayerHavingItemEnchantLevel", kMostUnits},
+                              {"mListPlayerHavingSkillIndex", lSkills},
+                              {"mQuickSkillIndexs", lSkills},
+                              {"mListLibraryData", Library::CONST_MAX_COUNT},
+                              {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT},
+                              {"mEventProgressData", kMostTalks},
+                              {"mWayPointData", kMostCamps},
+                              {"mName", Node::Most::Bytes(kMostNameBytes)},
+                              {"mContents", Node::Most::Bytes(LibraryData::kMostContentBytes)},
+                              {"mNameKey", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mFileName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLocationKey", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mWayPointName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLastLocalName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLastSaveDateTime", Node::Most::Bytes(kMostDateBytes)}};
     // The keys that the record writes, at every depth, with one of each kind of record in its lists. A list of fixed
     // length, such as the world map's places or the equipment's slots, keeps as many items as the record writes.
     static const Node::Shape sKeys = [] {
@@ -319,8 +318,7 @@ Node::Shape ShapeOfASlot()
                 aSelf(aSelf, lItem);
             }
             for (const auto& [lKey, lValue] : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
-                // Only the texts named below are cut: one where a number belongs is left to the reading of numbers.
-                lKeys[lKey] = lValue.IsList() ? lValue.Items().size() : kUnbounded;
+                lKeys[lKey] = lValue.IsList() ? lValue.Items().size() : 0;
                 aSelf(aSelf, lValue);
             }
         };
@@ -328,7 +326,7 @@ Node::Shape ShapeOfASlot()
         return lKeys;
     }();
     Node::Shape lShape = sKeys;
-    for (const auto& [lKey, lMost] : lMost) {
+    for (const auto& [lKey, lMost] : lLimits) {
         lShape.at(lKey) = lMost;
     }
     return lShape;

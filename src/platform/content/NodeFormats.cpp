@@ -175,7 +175,7 @@ private:
         if (!m_Shape || m_Open.empty() || !m_Open.back().node.IsMap()) {
             return;
         }
-        std::size_t lEnd = m_Shape->find(m_Open.back().key)->second;
+        std::size_t lEnd = m_Shape->find(m_Open.back().key)->second.bytes;
         if (aText.size() <= lEnd) {
             return;
         }
@@ -214,7 +214,7 @@ private:
         Container lOpen{.node = std::move(aContainer), .kept = HasPlace()};
         if (m_Shape && lOpen.kept && lOpen.node.IsList()) {
             const bool lUnderKey = !m_Open.empty() && m_Open.back().node.IsMap();
-            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second : 0;
+            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second.items : 0;
         }
         m_Open.push_back(std::move(lOpen));
         return true;

@@ -68,6 +68,10 @@ TEST(Strings, AShapedJsonDocumentBuildsOnlyWhatItsReaderTakes)
         << "without a shape, all is built";
     EXPECT_THROW(Node::ParseJson(R"({"few":[1,2,3,[}],"b":{"c":[}})", "test", &lNone), ContentError)
         << "what is dropped must still be sound";
+    const Node::Shape lTexts{{"whole", 0}, {"cut", Node::Most::Bytes(4)}};
+    EXPECT_EQ(Node::ParseJson(R"({"whole":"abcdefg","cut":"뷁뷁"})", "test", &lTexts).ToJson(),
+              R"({"whole":"abcdefg","cut":"뷁"})")
+        << "a number names the items of a list alone, and a text is cut only to the bytes named for it";
 }
 
 TEST(Strings, LongJsonTextsAreCutWholeLettersAndEscapesAtATime)
