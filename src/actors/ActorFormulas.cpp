@@ -49,7 +49,8 @@ float HandActionStaminaCost(float aWeight, bool aTooHeavy)
 LevelProgress LevelAfterExp(LevelProgress aFrom, int aExp)
 {
     LevelProgress lNow = aFrom;
-    while (aExp >= lNow.nextLevelExp && lNow.nextLevelExp < std::numeric_limits<int>::max()) {
+    while (aExp >= lNow.nextLevelExp && lNow.nextLevelExp < std::numeric_limits<int>::max() &&
+           lNow.level < kHighestLevelOrAttribute) {
         const auto lLevel = float(lNow.level);
         const float lStep = lLevel * 1.5F * (float(GlobalStatic::CONST_EXP_RATE) * lLevel);
         lNow.nextLevelExp = SaturatingAdd(lNow.nextLevelExp, TruncateToInt(lStep));

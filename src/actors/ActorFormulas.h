@@ -19,12 +19,16 @@ float CarriedWeightRate(float aWeight, int aEndurance);
 float DashSpeedFactor(float aWeightRate);
 float HandActionStaminaCost(float aWeight, bool aTooHeavy);
 
+// The highest level, attribute and count of unspent points: play goes no further, and a slot is cut to it. Small
+// enough for every formula that multiplies by them.
+inline constexpr int kHighestLevelOrAttribute = 99999;
+
 struct LevelProgress {
     int level = 0;
     int nextLevelExp = 0;
     bool operator==(const LevelProgress&) const = default;
 };
-// The level that this much experience reaches, and what the one after it needs.
+// The level that this much experience reaches, no higher than the highest, and what the one after it needs.
 LevelProgress LevelAfterExp(LevelProgress aFrom, int aExp);
 
 // Ten greys from black, then ten browns.

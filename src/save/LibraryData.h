@@ -30,6 +30,11 @@ struct LibraryData {
     // Unless aOnlyFame, a wicked life is a monster whatever its fame.
     std::string GetFameToTitleStringKey(bool aOnlyFame) const;
 
+    // The results of a life that its record keeps, from the first, and their bytes at the most: each holds a title
+    // key and a text key of the tables and two names.
+    static constexpr std::size_t kMostResults = 1000;
+    static constexpr std::size_t kMostContentBytes = kMostResults * 512;
+
     int mIndex = 0;
     std::string mName;
     // For each result: title key, name, other name and text key, with "+" between them and "|" after.

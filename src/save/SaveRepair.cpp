@@ -1,5 +1,6 @@
 #include "save/SaveRepair.h"
 
+#include "actors/ActorFormulas.h"
 #include "actors/character/CharacterObject.h"
 #include "core/GlobalStatic.h"
 #include "data/items/ItemDataList.h"
@@ -17,8 +18,6 @@ namespace tumble {
 
 namespace {
 
-// Far beyond what play can reach, and small enough for every formula that multiplies by them.
-constexpr int kHighestLevelOrAttribute = 99999;
 constexpr int kMostInventoryLines = 100;
 // Units of one item: a stack of tonics or materials is one row however large, while each unit of anything else is a
 // row, and a screen cell, of its own.
@@ -29,6 +28,12 @@ constexpr std::size_t kMostUnits = kMostUnitsInABag;
 // Far more than the talk scripts and the camps of the game, each of which has one record.
 constexpr std::size_t kMostTalks = 1000;
 constexpr std::size_t kMostCamps = 1000;
+// Texts. A name holds no more letters than a name field takes, each of at most four bytes. A key names a talk
+// script, a scene or a place, whose file names have at most 255 bytes, and a camp's key adds the camp's number.
+constexpr std::size_t kMostNameBytes = std::size_t{GlobalStatic::MAX_NAME_LETTERS} * 4;
+constexpr std::size_t kMostKeyBytes = 512;
+// As play writes the time of a save: "yyyy-MM-dd HH:mm".
+constexpr std::size_t kMostDateBytes = 16;
 // What a character lacks when its slot has none, as a new one begins.
 constexpr int kBeginningAttribute = 10;
 constexpr int kBeginningNextLevelExp = 100;
@@ -37,6 +42,19 @@ template <class T>
 void Clamp(T& aValue, std::type_identity_t<T> aLeast, std::type_identity_t<T> aMost = std::numeric_limits<T>::max())
 {
     aValue = std::clamp(aValue, aLeast, aMost);
+}
+
+// Keeps the first aMost letters of a text, whole.
+void CutToLetters(std::string& aText, int aMost)
+{
+    int lLetters = 0;
+    for (std::size_t i = 0; i < aText.size(); ++i) {
+        const bool lBeginsALetter = (static_cast<unsigned char>(aText[i]) & 0xC0U) != 0x80U;
+        if (lBeginsALetter && ++lLetters > aMost) {
+            aText.resize(i);
+            return;
+        }
+    }
 }
 
 template <class Record>
@@ -69,6 +87,7 @@ void RepairCharacter(ObjectData& aStats)
 void RepairStats(ObjectData& aStats)
 {
     RepairLooks(aStats);
+    CutToLetters(aStats.mName, GlobalStatic::MAX_NAME_LETTERS);
     Clamp(aStats.mLevel, 0, kHighestLevelOrAttribute);
     for (int* lAttribute : {&aStats.mHealth, &aStats.mEndurance, &aStats.mStrength, &aStats.mDexterity,
                             &aStats.mIntelligence, &aStats.mBelief, &aStats.mRemainStatValue}) {
@@ -195,6 +214,21 @@ void RepairSkills(SaveData& aSave)
     Clamp(aSave.mSelectedQuickSkillSlotIndex, -1, std::max(static_cast<int>(aSave.mQuickSkillIndexs.size()) - 1, 0));
 }
 
+// The first results of a life, each whole: the reader may have cut the last.
+void RepairContents(std::string& aContents)
+{
+    std::size_t lEnd = 0;
+    for (std::size_t lResults = 0; lResults < LibraryData::kMostResults; ++lResults) {
+        const std::size_t lBar = aContents.find('|', lEnd);
+        if (lBar == std::string::npos) {
+            break;
+        }
+        lEnd = lBar + 1;
+    }
+    // Play ends every result with its bar; nothing else follows.
+    aContents.resize(lEnd);
+}
+
 // Play keeps no more than the library and the resurrection allow; the first of them are kept.
 void RepairRecords(LibraryList& aRecords, int aMost)
 {
@@ -203,6 +237,8 @@ void RepairRecords(LibraryList& aRecords, int aMost)
     }
     for (const std::shared_ptr<LibraryData>& lRecord : aRecords) {
         RepairLooks(*lRecord);
+        CutToLetters(lRecord->mName, GlobalStatic::MAX_NAME_LETTERS);
+        RepairContents(lRecord->mContents);
         Clamp(lRecord->mResultFame, 0);
         Clamp(lRecord->mPassingTime, 0);
         Clamp(lRecord->mCombo, 0);
@@ -252,15 +288,23 @@ void RepairSaveData(SaveData& aSaveData)
 Node::Shape ShapeOfASlot()
 {
     const std::size_t lSkills = SkillData::Instance().GetSkillData().size();
-    const Node::Shape lMostItems{{"mListPlayerHavingItemIndex", kMostUnits},
-                                 {"mListPlayerHavingItemEnchantType", kMostUnits},
-                                 {"mListPlayerHavingItemEnchantLevel", kMostUnits},
-                                 {"mListPlayerHavingSkillIndex", lSkills},
-                                 {"mQuickSkillIndexs", lSkills},
-                                 {"mListLibraryData", Library::CONST_MAX_COUNT},
-                                 {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT},
-                                 {"mEventProgressData", kMostTalks},
-                                 {"mWayPointData", kMostCamps}};
+    const Node::Shape lLimits{{"mListPlayerHavingItemIndex", kMostUnits},
+                              {"mListPlayerHavingItemEnchantType", kMostUnits},
+                              {"mListPlayerHavingItemEnchantLevel", kMostUnits},
+                              {"mListPlayerHavingSkillIndex", lSkills},
+                              {"mQuickSkillIndexs", lSkills},
+                              {"mListLibraryData", Library::CONST_MAX_COUNT},
+                              {"mRealTimeSpwanObjectData", Library::CONST_REBORN_MAX_COUNT},
+                              {"mEventProgressData", kMostTalks},
+                              {"mWayPointData", kMostCamps},
+                              {"mName", Node::Most::Bytes(kMostNameBytes)},
+                              {"mContents", Node::Most::Bytes(LibraryData::kMostContentBytes)},
+                              {"mNameKey", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mFileName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLocationKey", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mWayPointName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLastLocalName", Node::Most::Bytes(kMostKeyBytes)},
+                              {"mLastSaveDateTime", Node::Most::Bytes(kMostDateBytes)}};
     // The keys that the record writes, at every depth, with one of each kind of record in its lists. A list of fixed
     // length, such as the world map's places or the equipment's slots, keeps as many items as the record writes.
     static const Node::Shape sKeys = [] {
@@ -282,10 +326,15 @@ Node::Shape ShapeOfASlot()
         return lKeys;
     }();
     Node::Shape lShape = sKeys;
-    for (const auto& [lKey, lMost] : lMostItems) {
+    for (const auto& [lKey, lMost] : lLimits) {
         lShape.at(lKey) = lMost;
     }
     return lShape;
+}
+
+std::size_t LongestTextOfASlot()
+{
+    return LibraryData::kMostContentBytes;
 }
 
 } // namespace tumble

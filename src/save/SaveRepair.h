@@ -15,7 +15,9 @@ int MostUnitsOf(const ItemBase& aItem);
 // skill tables. What the game itself has saved of a character stays as it is.
 void RepairSaveData(SaveData& aSaveData);
 // What of a record's JSON is read at all: the keys of the record and of those it holds, and no more of each list
-// than play can hold. A key that the game does not read is not built, however much it holds.
+// and each text than play can hold. A key that the game does not read is not built, however much it holds.
 Node::Shape ShapeOfASlot();
+// The most bytes that any text of a slot keeps.
+std::size_t LongestTextOfASlot();
 
 } // namespace tumble

@@ -316,14 +316,12 @@ const std::string& GPGSUtility::GetSaveString()
 
 void GPGSUtility::LoadSaveString(const std::string& aText)
 {
-    mStringData = aText;
     mSaveData = PlayerDataManager::Instance().SetDecryptedJsonStringToCurrnetSaveData(aText);
     PlayerDataManager::Instance().LoadPlayData();
 }
 
 void GPGSUtility::SetJustLoadString(const std::string& aText)
 {
-    mStringData = aText;
     mSaveData = PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(aText);
 }
 

@@ -34,6 +34,8 @@ TEST(ActorFormulas, ExperienceRaisesAsManyLevelsAsItPaysFor)
 
     constexpr int kMost = std::numeric_limits<int>::max();
     EXPECT_EQ(LevelAfterExp({1, 45}, kMost).nextLevelExp, kMost);
+    EXPECT_EQ(LevelAfterExp({kHighestLevelOrAttribute, 45}, 1000), (LevelProgress{kHighestLevelOrAttribute, 45}))
+        << "no level above the highest";
 }
 
 // Saves and library records keep colours by their place in these.

@@ -1,6 +1,7 @@
 // Makes a slot that no play makes: a new character whose slot holds one list, or a key that the game does not read,
-// with a great many items. It is written with the game's own key, as the slot file of a data folder or as the cloud
-// copy of an account in a services file, for measuring how the game takes it.
+// with a great many items; or whose every text, in the character and in one record of each list, is very long. It is
+// written with the game's own key, as the slot file of a data folder or as the cloud copy of an account in a services
+// file, for measuring how the game takes it.
 
 #include "platform/base/Device.h"
 #include "platform/base/Program.h"
@@ -21,7 +22,7 @@ namespace {
 using namespace tumble;
 
 // What a new game holds once its character is made.
-std::string NewCharacter()
+SaveData NewSlot()
 {
     SaveData lSlot;
     ObjectData& lStats = lSlot.mObjectData;
@@ -38,6 +39,34 @@ std::string NewCharacter()
     lSlot.mEquipmentItemIndexData.fill(-1);
     lSlot.mEquipmentItemSlotNumbers.fill(-1);
     lSlot.mWayPointName = "NotSetLastWayPoint";
+    return lSlot;
+}
+
+std::string NewCharacter()
+{
+    return PlayerDataManager::DataToJson(NewSlot());
+}
+
+// A new character whose every text is aLetters copies of aLetter, with one record of each list that holds texts.
+std::string WithTexts(const std::string& aLetter, long aLetters)
+{
+    std::string lText;
+    lText.reserve(std::size_t(aLetters) * aLetter.size());
+    for (long i = 0; i < aLetters; ++i) {
+        lText += aLetter;
+    }
+    SaveData lSlot = NewSlot();
+    for (LibraryList* lRecords : {&lSlot.mListLibraryData, &lSlot.mRealTimeSpwanObjectData}) {
+        auto lRecord = std::make_shared<LibraryData>();
+        lRecord->mName = lRecord->mContents = lText;
+        lRecords->push_back(lRecord);
+    }
+    lSlot.mEventProgressData.push_back({.mFileName = lText, .mLocationKey = lText});
+    lSlot.mWayPointData.push_back({.mFileName = lText});
+    for (std::string* lField : {&lSlot.mObjectData.mName, &lSlot.mObjectData.mNameKey, &lSlot.mWayPointName,
+                                &lSlot.mLastLocalName, &lSlot.mLastSaveDateTime}) {
+        *lField = lText;
+    }
     return PlayerDataManager::DataToJson(lSlot);
 }
 
@@ -70,22 +99,29 @@ int main(int aArgc, char** aArgv)
     std::string lAccount = "player";
     std::string lKey;
     std::string lItem = "0";
+    std::string lLetter;
     long lCount = 1000000;
     CLI::App lCommand("Writes a slot of a new character with a great many items in one list");
     lCommand.add_option("--data-dir", lDataDir, "The data folder whose slot file it writes");
     lCommand.add_option("--services", lServices, "The services file whose cloud copy it writes instead");
     lCommand.add_option("--account", lAccount, "The account of that cloud copy");
-    lCommand.add_option("--list", lKey, "The key of the list, or one that the game does not read")->required();
+    lCommand.add_option("--list", lKey, "The key of the list, or one that the game does not read");
     lCommand.add_option("--item", lItem, "Each item, as JSON (default 0)");
-    lCommand.add_option("--count", lCount, "How many (default a million)");
+    lCommand.add_option("--texts", lLetter, "Instead of a list: makes every text of the slot this letter, repeated");
+    lCommand.add_option("--count", lCount, "How many items or letters (default a million)");
     CLI11_PARSE(lCommand, aArgc, aArgv);
     if (lDataDir.empty() == lServices.empty()) {
         std::cerr << "Name either --data-dir or --services.\n";
         return EXIT_FAILURE;
     }
+    if (lKey.empty() == lLetter.empty()) {
+        std::cerr << "Name either --list or --texts.\n";
+        return EXIT_FAILURE;
+    }
     return RunProgram("slots", [&] {
         RegisterSaveTypes();
-        const std::string lText = PlayerDataManager::Encrypt(WithList(NewCharacter(), lKey, lItem, lCount));
+        const std::string lText = PlayerDataManager::Encrypt(
+            lLetter.empty() ? WithList(NewCharacter(), lKey, lItem, lCount) : WithTexts(lLetter, lCount));
         if (lServices.empty()) {
             Device::Get().dataDir = lDataDir;
             Files::Write(PlayerDataManager::GetPath(0), lText);

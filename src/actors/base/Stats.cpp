@@ -1,3 +1,4 @@
+#include "actors/ActorFormulas.h"
 #include "actors/BaseObject.h"
 #include "core/Saturating.h"
 
@@ -50,7 +51,7 @@ void BaseObject::SetAddGold(int aGold)
 
 void BaseObject::AddStatUpValue(int aPoints)
 {
-    SetStatUpValue(std::max(SaturatingAdd(GetStatUpValue(), aPoints), 0));
+    SetStatUpValue(std::clamp(SaturatingAdd(GetStatUpValue(), aPoints), 0, kHighestLevelOrAttribute));
 }
 
 int BaseObject::GetStat(eSTAT_LIST aStat) const

@@ -1,5 +1,6 @@
 #include "menus/character/StatUpControl.h"
 
+#include "actors/ActorFormulas.h"
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "core/GlobalStatic.h"
@@ -30,6 +31,12 @@ Ref<PlayerBase> Player()
 int UnspentPoints()
 {
     return Player() ? Player()->GetStatUpValue() : 0;
+}
+
+// An attribute goes no higher than the highest.
+bool CanRaise(eSTAT_LIST aStat, int aPlanned)
+{
+    return Player() && SaturatingAdd(Player()->GetStat(aStat), aPlanned) < kHighestLevelOrAttribute;
 }
 
 } // namespace
@@ -97,7 +104,7 @@ void StatUpControl::MenuRightIndex(int aIndex)
     SetMenuIndex(aIndex);
     if (UnspentPoints() < m_nRemainStat) {
         m_nRemainStat = UnspentPoints();
-    } else if (m_nRemainStat > 0) {
+    } else if (m_nRemainStat > 0 && CanRaise(eSTAT_LIST(m_nIndex), m_nModifyStat.at(m_nIndex))) {
         ++m_nModifyStat.at(m_nIndex);
         --m_nRemainStat;
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -35,14 +36,31 @@ public:
     static Node List();
     static Node Map();
 
+    // How much of the value under a key is built: of a list no more items, and of a text no more bytes (cut where a
+    // letter begins), than are named. A number alone names a list's items.
+    struct Most {
+        static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+        Most(std::size_t aItems = kAll) : items(aItems) {}
+        static Most Bytes(std::size_t aBytes)
+        {
+            Most lMost;
+            lMost.bytes = aBytes;
+            return lMost;
+        }
+        std::size_t items = kAll;
+        std::size_t bytes = kAll;
+    };
     // What a reader takes of a document that anybody may have written, so that what is built stays within what the
-    // reader can hold: the values under the keys named here, and of a list under such a key no more items than the
-    // number named with it. Values under other keys, and the items of a list within a list, are read and dropped.
-    using Shape = std::map<std::string, std::size_t, std::less<>>;
+    // reader can hold: the values under the keys named here, each no more than its Most. Values under other keys,
+    // and the items of a list within a list, are read and dropped.
+    using Shape = std::map<std::string, Most, std::less<>>;
 
     static Node ParseYaml(const std::string& aText, std::string_view aFile);
     // Without a shape, all of the document is built.
     static Node ParseJson(std::string_view aText, std::string_view aFile, const Shape* aShape = nullptr);
+    // Shortens in place every text of a JSON document, keys as well, to no more than aMostBytes, cut where a letter
+    // or an escape begins, so that a reader never holds a longer one. A document that is not sound stays unsound.
+    static void CutLongJsonTexts(std::string& aText, std::size_t aMostBytes);
     // On one line, without blanks.
     std::string ToJson() const;
 

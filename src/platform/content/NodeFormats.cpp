@@ -118,7 +118,10 @@ public:
     }
     bool string(string_t& aText) override
     {
-        return Put([&] { return Node::Text(std::move(aText)); });
+        return Put([&] {
+            CutToMost(aText);
+            return Node::Text(std::move(aText));
+        });
     }
     bool binary(binary_t& /*aBytes*/) override
     {
@@ -166,6 +169,23 @@ private:
         return lParent.node.Items().size() < lParent.mostItems;
     }
 
+    // A text under a key of the shape keeps no more bytes than the shape names, and no part of a letter.
+    void CutToMost(string_t& aText) const
+    {
+        if (!m_Shape || m_Open.empty() || !m_Open.back().node.IsMap()) {
+            return;
+        }
+        std::size_t lEnd = m_Shape->find(m_Open.back().key)->second.bytes;
+        if (aText.size() <= lEnd) {
+            return;
+        }
+        while (lEnd > 0 && (static_cast<unsigned char>(aText[lEnd]) & 0xC0U) == 0x80U) {
+            --lEnd;
+        }
+        aText.resize(lEnd);
+        aText.shrink_to_fit();
+    }
+
     template <class Make>
     bool Put(Make aMake)
     {
@@ -194,7 +214,7 @@ private:
         Container lOpen{.node = std::move(aContainer), .kept = HasPlace()};
         if (m_Shape && lOpen.kept && lOpen.node.IsList()) {
             const bool lUnderKey = !m_Open.empty() && m_Open.back().node.IsMap();
-            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second : 0;
+            lOpen.mostItems = lUnderKey ? m_Shape->find(m_Open.back().key)->second.items : 0;
         }
         m_Open.push_back(std::move(lOpen));
         return true;
@@ -215,6 +235,35 @@ private:
     std::vector<Container> m_Open;
     Node m_Root;
 };
+
+// "\n" or "\u00e9", or two of the latter for a letter beyond the first 65,536, whose halves go together.
+std::size_t EscapeLength(std::string_view aAt)
+{
+    const auto lIsFirstHalf = [](std::string_view aEscape) {
+        return aEscape.size() >= 6 && aEscape[1] == 'u' && (aEscape[2] == 'd' || aEscape[2] == 'D') &&
+               std::string_view("89abAB").find(aEscape[3]) != std::string_view::npos;
+    };
+    if (aAt.size() < 2 || aAt[1] != 'u') {
+        return 2;
+    }
+    return lIsFirstHalf(aAt) && aAt.substr(6).starts_with("\\u") ? 12 : 6;
+}
+
+// Where the text that aFrom lies in ends: at its closing quote, the first not escaped, or at the end.
+std::size_t EndOfText(std::string_view aText, std::size_t aFrom)
+{
+    for (std::size_t lQuote = aText.find('"', aFrom); lQuote != std::string_view::npos;
+         lQuote = aText.find('"', lQuote + 1)) {
+        std::size_t lBackslashes = 0;
+        while (lQuote - lBackslashes > aFrom && aText[lQuote - lBackslashes - 1] == '\\') {
+            ++lBackslashes;
+        }
+        if (lBackslashes % 2 == 0) {
+            return lQuote;
+        }
+    }
+    return aText.size();
+}
 
 void WriteJsonText(const std::string& aText, std::string& aOut)
 {
@@ -273,6 +322,45 @@ Node Node::ParseJson(std::string_view aText, std::string_view aFile, const Shape
         Node().PlaceAt(aFile, 0).Fail(lError.what());
     }
     return lBuilder.Take();
+}
+
+void Node::CutLongJsonTexts(std::string& aText, std::size_t aMostBytes)
+{
+    std::size_t lWrite = 0;
+    std::size_t lRead = 0;
+    const std::size_t lEnd = aText.size();
+    while (lRead < lEnd) {
+        const char lByte = aText[lRead++];
+        aText[lWrite++] = lByte;
+        if (lByte != '"') {
+            continue;
+        }
+        // Within a text: its letters and escapes are kept, each whole, while they fit; the rest is passed over.
+        std::size_t lKept = 0;
+        while (lRead < lEnd && aText[lRead] != '"') {
+            std::size_t lUnit = 1;
+            if (aText[lRead] == '\\') {
+                lUnit = EscapeLength(std::string_view(aText).substr(lRead));
+            } else {
+                while (lRead + lUnit < lEnd && (static_cast<unsigned char>(aText[lRead + lUnit]) & 0xC0U) == 0x80U) {
+                    ++lUnit;
+                }
+            }
+            lUnit = std::min(lUnit, lEnd - lRead);
+            if (lKept + lUnit > aMostBytes) {
+                lRead = EndOfText(aText, lRead);
+                break;
+            }
+            std::char_traits<char>::move(aText.data() + lWrite, aText.data() + lRead, lUnit);
+            lWrite += lUnit;
+            lKept += lUnit;
+            lRead += lUnit;
+        }
+        if (lRead < lEnd) {
+            aText[lWrite++] = aText[lRead++];
+        }
+    }
+    aText.resize(lWrite);
 }
 
 std::string Node::ToJson() const

@@ -302,7 +302,13 @@ std::string ServicesFile::ReadSavedGame(const std::string& aAccount, const std::
 {
     const char* lQuery = "SELECT bytes FROM saved_games WHERE account = ? AND name = ?";
     try {
-        return TextOrEmpty(m_Database.Run(lQuery, {aAccount, aName}));
+        std::vector<Database::Row> lRows = m_Database.Run(lQuery, {aAccount, aName});
+        if (lRows.empty()) {
+            return {};
+        }
+        // Taken from the row, not copied: it may be as long as a slot file.
+        CellOf<std::string>(lRows[0], 0);
+        return std::move(std::get<std::string>(lRows[0][0]));
     } catch (const DatabaseError& lError) {
         if (!lError.IsTooLarge()) {
             throw;

@@ -94,22 +94,26 @@ std::optional<std::string> DecodePlainBase64(std::string_view aText)
     if (aText.empty() || aText.size() % 4 != 0) {
         return std::nullopt;
     }
-    std::string lBytes;
-    lBytes.reserve(aText.size() / 4 * 3);
-    for (std::size_t lAt = 0; lAt < aText.size(); lAt += 4) {
-        unsigned lGroup = 0;
-        const std::size_t lDigits = lAt + 4 == aText.size() ? 4 - lPadding : 4;
-        for (std::size_t i = 0; i < 4; ++i) {
-            const signed char lValue = i < lDigits ? kValues[static_cast<unsigned char>(aText[lAt + i])] : 0;
-            if (lValue < 0) {
-                return std::nullopt;
-            }
-            lGroup = lGroup << 6 | unsigned(lValue);
+    std::string lBytes(aText.size() / 4 * 3, '\0');
+    const auto* lIn = BytesOf(aText);
+    auto* lOut = RoomOf(lBytes);
+    const std::size_t lGroups = aText.size() / 4;
+    for (std::size_t lGroup = 0; lGroup < lGroups; ++lGroup, lIn += 4, lOut += 3) {
+        // The padding of the last group counts as zeros.
+        const bool lLast = lGroup + 1 == lGroups;
+        const int lA = kValues[lIn[0]];
+        const int lB = kValues[lIn[1]];
+        const int lC = lLast && lPadding >= 2 ? 0 : kValues[lIn[2]];
+        const int lD = lLast && lPadding >= 1 ? 0 : kValues[lIn[3]];
+        if ((lA | lB | lC | lD) < 0) {
+            return std::nullopt;
         }
-        for (std::size_t i = 0; i + 1 < lDigits; ++i) {
-            lBytes += char(lGroup >> (16 - 8 * i) & 0xFF);
-        }
+        const unsigned lBits = unsigned(lA) << 18 | unsigned(lB) << 12 | unsigned(lC) << 6 | unsigned(lD);
+        lOut[0] = static_cast<unsigned char>(lBits >> 16);
+        lOut[1] = static_cast<unsigned char>(lBits >> 8);
+        lOut[2] = static_cast<unsigned char>(lBits);
     }
+    lBytes.resize(lBytes.size() - lPadding);
     return lBytes;
 }
 

@@ -98,6 +98,11 @@ public:
     // Stops once the contents have grown past aMostBytes.
     bool ReadAll(std::string& aContents, std::size_t aMostBytes) const
     {
+        // Room for what the file holds now, so that a large one is not copied as it grows.
+        struct stat lStatus {};
+        if (fstat(m_nFile, &lStatus) == 0 && lStatus.st_size > 0) {
+            aContents.reserve(std::min(std::size_t(lStatus.st_size), aMostBytes) + 1);
+        }
         std::array<char, 1 << 16> lBlock;
         while (aContents.size() <= aMostBytes) {
             const ssize_t lCount = read(m_nFile, lBlock.data(), lBlock.size());

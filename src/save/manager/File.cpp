@@ -106,9 +106,13 @@ SaveData PlayerDataManager::GetDecryptedJsonStringToCurrnetSaveData(std::string_
     if (!sLast.record.empty() && sLast.text == aEncryptedJson) {
         return JsonToData(sLast.record);
     }
-    const std::string lJson = Decrypt(aEncryptedJson);
-    LogManager::PushString("## LoadFromFile - lDecryptData : " + lJson);
+    // No text longer than a slot keeps is read at all. The decoded text, and the last one kept, are gone before
+    // this one is kept, so that no two of them are held at once.
+    std::string lJson = Decrypt(aEncryptedJson);
+    Node::CutLongJsonTexts(lJson, LongestTextOfASlot());
     SaveData lRecord = JsonToData(lJson);
+    lJson = {};
+    sLast = {};
     sLast = {std::string(aEncryptedJson), DataToJson(lRecord)};
     return lRecord;
 }

@@ -101,7 +101,9 @@ int EventUtility::GetResultFame() const
 std::string EventUtility::GetGenerateResultString() const
 {
     std::string lContents;
-    for (const ResultStringData& lResult : mCurrentBallObject->mListBallResults) {
+    const std::vector<ResultStringData>& lResults = mCurrentBallObject->mListBallResults;
+    for (std::size_t i = 0; i < std::min(lResults.size(), LibraryData::kMostResults); ++i) {
+        const ResultStringData& lResult = lResults[i];
         lContents += Join({lResult.mTitle, lResult.mName, lResult.mTargeted, lResult.mResultStringKey}, "+") + "|";
     }
     return lContents;

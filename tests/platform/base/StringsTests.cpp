@@ -68,6 +68,45 @@ TEST(Strings, AShapedJsonDocumentBuildsOnlyWhatItsReaderTakes)
         << "without a shape, all is built";
     EXPECT_THROW(Node::ParseJson(R"({"few":[1,2,3,[}],"b":{"c":[}})", "test", &lNone), ContentError)
         << "what is dropped must still be sound";
+    const Node::Shape lTexts{{"whole", 0}, {"cut", Node::Most::Bytes(4)}};
+    EXPECT_EQ(Node::ParseJson(R"({"whole":"abcdefg","cut":"뷁뷁"})", "test", &lTexts).ToJson(),
+              R"({"whole":"abcdefg","cut":"뷁"})")
+        << "a number names the items of a list alone, and a text is cut only to the bytes named for it";
+}
+
+TEST(Strings, LongJsonTextsAreCutWholeLettersAndEscapesAtATime)
+{
+    std::string lText = R"({"a":"\u00e9\u00e9xy","뷁뷁뷁":"ab\"cdefgh","n":[12345678,"12345678"]})";
+    Node::CutLongJsonTexts(lText, 7);
+    EXPECT_EQ(lText, R"({"a":"\u00e9","뷁뷁":"ab\"cde","n":[12345678,"1234567"]})");
+    EXPECT_EQ(Node::ParseJson(lText, "test")["a"].AsText(), "é");
+    std::string lPair = R"(["x\ud83d\ude00"])";
+    Node::CutLongJsonTexts(lPair, 7);
+    EXPECT_EQ(lPair, R"(["x"])") << "the two halves of a letter go together";
+
+    // At every bound, what is cut is still a document, and each of its texts the start of the one it was.
+    const std::vector<std::string> lDocuments{
+        R"({"a":"\u00e9\u00e9xy","뷁뷁뷁":"ab\"cdefgh","n":[12345678,"12345678"]})",
+        R"(["x\ud83d\ude00yz","\\\\\"\\","😀é\n\t\/W"])",
+    };
+    for (const std::string& lDocument : lDocuments) {
+        const Node lWhole = Node::ParseJson(lDocument, "test");
+        for (std::size_t lMost = 0; lMost <= lDocument.size(); ++lMost) {
+            std::string lCut = lDocument;
+            Node::CutLongJsonTexts(lCut, lMost);
+            const Node lRead = Node::ParseJson(lCut, "test");
+            const bool lIsMap = lRead.IsMap();
+            for (std::size_t i = 0; i < (lIsMap ? lRead.Entries().size() : lRead.Items().size()); ++i) {
+                const Node& lWas = lIsMap ? lWhole.Entries()[i].value : lWhole.Items()[i];
+                const Node& lNow = lIsMap ? lRead.Entries()[i].value : lRead.Items()[i];
+                EXPECT_TRUE(lNow.IsList() || lWas.AsText().starts_with(lNow.AsText())) << lCut;
+                if (lIsMap) {
+                    EXPECT_TRUE(lWhole.Entries()[i].key.starts_with(lRead.Entries()[i].key)) << lCut;
+                }
+            }
+            EXPECT_LE(lCut.size(), lDocument.size());
+        }
+    }
 }
 
 } // namespace
