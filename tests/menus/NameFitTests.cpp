@@ -69,16 +69,8 @@ std::vector<std::string> HardestNames(eSERVICE_LOCATIONS aLanguage)
     return lNames;
 }
 
-class NameFit : public FieldTest, public testing::WithParamInterface<eSERVICE_LOCATIONS> {
+class NameFit : public FieldTestInLanguage {
 protected:
-    void SetUp() override
-    {
-        FieldTest::SetUp();
-        // Kept, since the library reads the settings again.
-        PlayerDataManager::Instance().m_SettingData.mLanguageCode = GetParam();
-        PlayerDataManager::Instance().ApplySettings();
-    }
-
     void Look(const std::string& aWhat)
     {
         Play("frames 2\nunclipped");

@@ -13,11 +13,27 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 namespace tumble {
 namespace {
 
-using DataFolder = PlayTest;
+class DataFolder : public PlayTest {
+protected:
+    // A game of 900 gold saved, and its slot put where aPlace says, in a synced folder, with a link to it in its place.
+    // Answers the slot's path.
+    std::string LinkTheSlotOut(const std::string& aTarget, const std::function<void(const std::string&)>& aPlace)
+    {
+        Step("new-game");
+        Play("gold 900");
+        PlayerDataManager::Instance().SavePlayData();
+        const std::string lSlot = PlayerDataManager::GetPath(0);
+        aPlace(lSlot);
+        Files::Remove(lSlot);
+        EXPECT_EQ(symlink(aTarget.c_str(), lSlot.c_str()), 0);
+        return lSlot;
+    }
+};
 
 bool IsLink(const std::string& aPath)
 {
@@ -63,15 +79,10 @@ TEST_F(DataFolder, OnlyTheDraftsOfTheGamesOwnSlotsAreCleared)
 // file it leads to holds the newest game.
 TEST_F(DataFolder, ALinkedSlotIsSavedThroughItsLink)
 {
-    Step("new-game");
-    Play("gold 900");
-    PlayerDataManager::Instance().SavePlayData();
     const TemporaryFolder lSynced;
-    const std::string lSlot = PlayerDataManager::GetPath(0);
     const std::string lTarget = lSynced.GetPath() + "/my game.dat";
-    std::filesystem::copy_file(lSlot, lTarget);
-    Files::Remove(lSlot);
-    ASSERT_EQ(symlink(lTarget.c_str(), lSlot.c_str()), 0);
+    const std::string lSlot =
+        LinkTheSlotOut(lTarget, [&](const std::string& aSlot) { std::filesystem::copy_file(aSlot, lTarget); });
 
     Step("reload");
     Play("tap TitleControl.GAME_START\nuntil scene == MainGameScene\nuntil idle == true\nexpect player.gold == 1000");
@@ -125,15 +136,10 @@ TEST_F(DataFolder, WithoutAnyLockThePlayerIsToldBeforeAnythingIsSavedAndThenPlay
 // that the file may not be written. Once the pipe has gone, the next save writes the whole game through the link.
 TEST_F(DataFolder, ASlotLinkedToAPipeIsNotWrittenOverAndIsTold)
 {
-    Step("new-game");
-    Play("gold 900");
-    PlayerDataManager::Instance().SavePlayData();
     const TemporaryFolder lSynced;
-    const std::string lSlot = PlayerDataManager::GetPath(0);
     const std::string lPipe = lSynced.GetPath() + "/my game.dat";
-    ASSERT_EQ(mkfifo(lPipe.c_str(), 0600), 0);
-    Files::Remove(lSlot);
-    ASSERT_EQ(symlink(lPipe.c_str(), lSlot.c_str()), 0);
+    const std::string lSlot =
+        LinkTheSlotOut(lPipe, [&](const std::string&) { ASSERT_EQ(mkfifo(lPipe.c_str(), 0600), 0); });
 
     Play("gold 234");
     PlayerDataManager::Instance().SavePlayData();

@@ -9,6 +9,7 @@
 #include "support/Growth.h"
 #include "support/MemoryDisk.h"
 #include "support/Mutation.h"
+#include "support/NodeValues.h"
 #include "support/RunProgram.h"
 #include "support/TablesTest.h"
 #include "world/events/EventUtility.h"
@@ -330,14 +331,7 @@ TEST_F(SaveFile, ListsThatPlayKeepsShortAreCutToItsLengthsOnLoading)
 // Values at every depth.
 std::size_t CountValues(const Node& aNode)
 {
-    std::size_t lCount = 1;
-    for (const Node& lItem : aNode.IsList() ? aNode.Items() : std::vector<Node>()) {
-        lCount += CountValues(lItem);
-    }
-    for (const Node::Entry& lEntry : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
-        lCount += CountValues(lEntry.value);
-    }
-    return lCount;
+    return SumOverValues(aNode, [](const Node&) { return std::size_t(1); });
 }
 
 // An edited slot may hold any number of anything, and under any key. Of each list no more is built than play holds,

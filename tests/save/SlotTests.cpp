@@ -7,6 +7,7 @@
 #include "platform/storage/Files.h"
 #include "save/SaveRepair.h"
 
+#include "support/NodeValues.h"
 #include "support/TablesTest.h"
 #include "world/events/EventObject.h"
 #include "world/events/EventUtility.h"
@@ -174,14 +175,9 @@ std::string Repeated(std::string_view aPiece, std::size_t aTimes)
 
 std::size_t TextBytes(const Node& aNode)
 {
-    std::size_t lBytes = aNode.GetKind() == Node::Kind::Text ? aNode.AsText().size() : 0;
-    for (const Node& lItem : aNode.IsList() ? aNode.Items() : std::vector<Node>()) {
-        lBytes += TextBytes(lItem);
-    }
-    for (const Node::Entry& lEntry : aNode.IsMap() ? aNode.Entries() : std::vector<Node::Entry>()) {
-        lBytes += TextBytes(lEntry.value);
-    }
-    return lBytes;
+    return SumOverValues(aNode, [](const Node& aValue) {
+        return aValue.GetKind() == Node::Kind::Text ? aValue.AsText().size() : std::size_t(0);
+    });
 }
 
 // An edited slot may hold texts of any length. Each is cut while it is read to what play writes: a name to the

@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBase.h"
 #include "core/CommonObjectUtility.h"
 #include "data/items/ItemBase.h"
+#include "save/PlayerDataManager.h"
 #include "support/PlayTest.h"
 
 namespace tumble {
@@ -27,6 +28,18 @@ protected:
     {
         const std::shared_ptr<ItemBase> lRow = Player().GetInventoryRow(Player().GetInventorySlot(aItemIndex));
         return lRow ? lRow->m_nValue : 0;
+    }
+};
+
+// A field in each language: the settings take the parameter's language before the test begins, and keep it, since
+// screens read the settings again.
+class FieldTestInLanguage : public FieldTest, public testing::WithParamInterface<eSERVICE_LOCATIONS> {
+protected:
+    void SetUp() override
+    {
+        FieldTest::SetUp();
+        PlayerDataManager::Instance().m_SettingData.mLanguageCode = GetParam();
+        PlayerDataManager::Instance().ApplySettings();
     }
 };
 

@@ -12,14 +12,8 @@ namespace tumble {
 
 namespace {
 
-class Words : public FieldTest, public testing::WithParamInterface<eSERVICE_LOCATIONS> {
+class Words : public FieldTestInLanguage {
 protected:
-    void SetUp() override
-    {
-        FieldTest::SetUp();
-        PlayerDataManager::Instance().m_SettingData.mLanguageCode = GetParam();
-        PlayerDataManager::Instance().ApplySettings();
-    }
     static std::string InPlayersLanguage(const LocalText& aText) { return InLanguage(aText, GetParam()); }
 };
 
